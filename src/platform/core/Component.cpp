@@ -1,0 +1,47 @@
+#include "platform/core/Component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "platform/core/Runtime.h"
+
+namespace engine {
+
+std::string Component::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : mangled;
+    std::free(demangled);
+    if (auto pos = name.rfind("::"); pos != std::string::npos) name = name.substr(pos + 2);
+    return name;
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    GetRuntime().OnEnabledChanged(*this);
+}
+
+void Component::Invoke(std::string key, std::function<void()> fn, float delay, bool realtime) {
+    GetRuntime().AddInvocation(*this, std::move(key), std::move(fn), delay, -1.0, realtime);
+}
+
+void Component::InvokeRepeating(std::string key, std::function<void()> fn, float firstDelay, float period,
+                                bool realtime) {
+    GetRuntime().AddInvocation(*this, std::move(key), std::move(fn), firstDelay, period < 0 ? 0 : period,
+                               realtime);
+}
+
+void Component::CancelInvoke(const std::string& key) { GetRuntime().CancelInvocations(this, &key); }
+void Component::CancelInvoke() { GetRuntime().CancelInvocations(this, nullptr); }
+bool Component::IsInvoking(const std::string& key) const { return GetRuntime().HasInvocation(this, &key); }
+bool Component::IsInvoking() const { return GetRuntime().HasInvocation(this, nullptr); }
+
+RoutineHandle Component::StartRoutine(Routine routine) { return GetRuntime().StartRoutine(*this, std::move(routine)); }
+void Component::StopRoutine(RoutineHandle handle) { GetRuntime().StopRoutine(handle); }
+void Component::StopAllRoutines() { GetRuntime().StopRoutinesOf(this); }
+
+}  // namespace engine

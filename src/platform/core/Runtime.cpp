@@ -1,0 +1,635 @@
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/core/Time.h"
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+constexpr double kEpsilon = 1e-9;
+constexpr float kMaxDeltaTime = 1.0f / 3.0f;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Runtime::Runtime(std::unique_ptr<Clock> clock)
+    : clock_(clock ? std::move(clock) : std::make_unique<RealClock>()),
+      persistent_(std::make_unique<Scene>(*this, "DontDestroyOnLoad")) {
+    previous_ = g_current;
+    g_current = this;
+    lastClock_ = clock_->Now();
+}
+
+Runtime::~Runtime() {
+    // Tear down without hooks running into half-freed objects: scenes first,
+    // then forget the routines (their frames belong to destroyed components).
+    active_.reset();
+    persistent_.reset();
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+    routines_.clear();
+    invocations_.clear();
+    if (g_current == this) g_current = previous_;
+}
+
+Runtime& Runtime::Current() {
+    assert(g_current && "no engine::Runtime is alive");
+    if (!g_current) throw std::logic_error("no engine::Runtime is alive");
+    return *g_current;
+}
+
+Runtime* Runtime::TryCurrent() { return g_current; }
+
+ManualClock* Runtime::GetManualClock() { return clock_->IsManual() ? static_cast<ManualClock*>(clock_.get()) : nullptr; }
+
+// ---------------------------------------------------------------- scenes
+
+void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+
+bool Runtime::HasScene(const std::string& name) const { return builders_.count(name) != 0; }
+
+std::vector<std::string> Runtime::SceneNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, _] : builders_) out.push_back(name);
+    return out;
+}
+
+void Runtime::Load(const std::string& name) {
+    if (!HasScene(name)) {
+        spdlog::error("scene \"{}\" is not registered; register its builder before loading it", name);
+        return;
+    }
+    pendingLoad_ = name;
+}
+
+std::shared_ptr<AsyncOperation> Runtime::LoadAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName = name;
+    if (!HasScene(name)) {
+        spdlog::error("scene \"{}\" is not registered; register its builder before loading it", name);
+        op->done = true;
+        return op;
+    }
+    pendingAsync_ = op;
+    return op;
+}
+
+void Runtime::LoadImmediately(const std::string& name) {
+    if (!HasScene(name)) {
+        spdlog::error("scene \"{}\" is not registered; register its builder before loading it", name);
+        return;
+    }
+    ProcessDestroyQueue();
+    UnloadActive();
+    BuildScene(name);
+}
+
+const std::string& Runtime::ActiveSceneName() const {
+    static const std::string none;
+    return active_ ? active_->Name() : none;
+}
+
+SceneObject* Runtime::FindObject(std::string_view path) const {
+    if (active_)
+        if (auto* o = active_->Find(path)) return o;
+    return persistent_->Find(path);
+}
+
+void Runtime::BuildScene(const std::string& name) {
+    active_ = std::make_unique<Scene>(*this, name);
+    Scene* previousBuilding = buildingScene_;
+    buildingScene_ = active_.get();
+    ++buildDepth_;
+    try {
+        builders_.at(name)(*active_);
+    } catch (const std::exception& e) {
+        spdlog::error("building scene \"{}\" failed: {}", name, e.what());
+    }
+    --buildDepth_;
+    buildingScene_ = previousBuilding;
+    if (buildDepth_ == 0) RunPendingAwake();
+    sceneLoaded.Raise(name);
+}
+
+void Runtime::RescueSurvivors(SceneObject& o) {
+    // Children first: a survivor inside a survivor moves with its parent.
+    auto children = o.GetTransform().Children();
+    for (auto* c : children) {
+        SceneObject& child = c->Owner();
+        if (child.survivesLoads_) {
+            child.GetTransform().SetParent(nullptr, true);
+        } else {
+            RescueSurvivors(child);
+        }
+    }
+}
+
+void Runtime::UnloadActive() {
+    if (!active_) return;
+    std::vector<SceneObject*> roots;
+    for (auto& r : active_->roots_) roots.push_back(r.get());
+    for (auto* r : roots) RescueSurvivors(*r);
+    // Roots that survive (marked while in this scene) move out too.
+    for (auto* r : roots)
+        if (r->survivesLoads_) DontDestroyOnLoad(*r);
+
+    std::vector<SceneObject*> all;
+    for (auto& r : active_->roots_) CollectHierarchy(*r, all);
+    for (auto* o : all) {
+        o->destroyRequested_ = true;
+        CancelOwned(*o);
+    }
+    for (auto* o : all)
+        for (auto& c : o->components_)
+            if (c->enabledCalled_) DisableComponent(*c);
+    for (auto* o : all)
+        for (auto& c : o->components_)
+            if (c->awoken_) {
+                c->destroyed_ = true;
+                c->OnDestroy();
+            }
+    for (auto* o : all) CancelOwned(*o);
+    std::erase_if(pendingAwake_, [&](Component* c) { return c->owner_->scene_ == active_.get(); });
+    std::erase_if(destroyQueue_, [&](SceneObject* o) { return o->scene_ == active_.get(); });
+    std::erase_if(componentDestroyQueue_, [&](Component* c) { return c->owner_->scene_ == active_.get(); });
+    active_.reset();
+}
+
+// ---------------------------------------------------------------- objects
+
+SceneObject& Runtime::CreateObject(std::string name, Transform* parent) {
+    Scene* scene = buildingScene_ ? buildingScene_ : (active_ ? active_.get() : persistent_.get());
+    if (parent) scene = parent->Owner().scene_;
+    return scene->Create(std::move(name), parent);
+}
+
+SceneObject& Runtime::Instantiate(const Prefab& prefab, Transform* parent) {
+    Scene* scene = parent ? parent->Owner().scene_
+                          : (buildingScene_ ? buildingScene_ : (active_ ? active_.get() : persistent_.get()));
+    Scene* previousBuilding = buildingScene_;
+    buildingScene_ = scene;
+    ++buildDepth_;
+    SceneObject& o = prefab(*scene, parent);
+    --buildDepth_;
+    buildingScene_ = previousBuilding;
+    if (buildDepth_ == 0) RunPendingAwake();
+    return o;
+}
+
+void Runtime::DontDestroyOnLoad(SceneObject& object) {
+    object.survivesLoads_ = true;
+    if (object.GetTransform().Parent() || object.scene_ == persistent_.get()) return;
+    auto& roots = object.scene_->roots_;
+    auto it = std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == &object; });
+    if (it == roots.end()) return;
+    auto owned = std::move(*it);
+    roots.erase(it);
+    persistent_->roots_.push_back(std::move(owned));
+    Transform::AssignScene(object, persistent_.get());
+}
+
+void Runtime::CollectHierarchy(SceneObject& o, std::vector<SceneObject*>& out) const {
+    out.push_back(&o);
+    for (auto* c : o.GetTransform().Children()) CollectHierarchy(c->Owner(), out);
+}
+
+void Runtime::CancelOwned(SceneObject& o) {
+    for (auto& c : o.components_) {
+        StopRoutinesOf(c.get());
+        CancelInvocations(c.get(), nullptr);
+    }
+    objectDestroyed.Raise(&o);
+}
+
+void Runtime::Destroy(SceneObject& object) {
+    if (object.destroyRequested_) return;
+    // Everything the object and its children own stops now, without callbacks;
+    // survivors sitting inside (pooled objects) are spared.
+    std::function<void(SceneObject&)> mark = [&](SceneObject& o) {
+        o.destroyRequested_ = true;
+        CancelOwned(o);
+        for (auto* c : o.GetTransform().Children())
+            if (!c->Owner().survivesLoads_) mark(c->Owner());
+    };
+    mark(object);
+    destroyQueue_.push_back(&object);
+}
+
+void Runtime::Destroy(Component& component) {
+    if (component.destroyed_) return;
+    component.destroyed_ = true;
+    StopRoutinesOf(&component);
+    CancelInvocations(&component, nullptr);
+    componentDestroyQueue_.push_back(&component);
+}
+
+void Runtime::ProcessDestroyQueue() {
+    while (!componentDestroyQueue_.empty()) {
+        auto queue = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (Component* c : queue) {
+            if (c->enabledCalled_) DisableComponent(*c);
+            if (c->awoken_) c->OnDestroy();
+            StopRoutinesOf(c);
+            CancelInvocations(c, nullptr);
+            auto& list = c->owner_->components_;
+            std::erase_if(list, [c](auto& p) { return p.get() == c; });
+        }
+    }
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        // A queued child of a queued parent goes with the parent.
+        for (SceneObject* o : queue) {
+            bool underQueued = false;
+            for (SceneObject* other : queue)
+                if (other != o && o->GetTransform().IsChildOf(&other->GetTransform())) underQueued = true;
+            if (!underQueued) DestroyNow(*o);
+        }
+    }
+}
+
+void Runtime::DestroyNow(SceneObject& o) {
+    RescueSurvivors(o);
+    std::vector<SceneObject*> all;
+    CollectHierarchy(o, all);
+    for (auto* x : all)
+        for (auto& c : x->components_)
+            if (c->enabledCalled_) DisableComponent(*c);
+    for (auto* x : all)
+        for (auto& c : x->components_)
+            if (c->awoken_) {
+                c->destroyed_ = true;
+                c->OnDestroy();
+            }
+    for (auto* x : all) CancelOwned(*x);
+    std::erase_if(pendingAwake_, [&](Component* c) {
+        return std::find(all.begin(), all.end(), c->owner_) != all.end();
+    });
+    std::erase_if(componentDestroyQueue_, [&](Component* c) {
+        return std::find(all.begin(), all.end(), c->owner_) != all.end();
+    });
+
+    Transform& t = o.GetTransform();
+    if (Transform* p = t.Parent()) {
+        std::erase(p->children_, &t);
+        auto& owned = p->Owner().ownedChildren_;
+        std::erase_if(owned, [&](auto& ptr) { return ptr.get() == &o; });
+    } else {
+        auto& roots = o.scene_->roots_;
+        std::erase_if(roots, [&](auto& ptr) { return ptr.get() == &o; });
+    }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Runtime::OnComponentAdded(Component& c) {
+    if (buildDepth_ > 0) {
+        pendingAwake_.push_back(&c);
+    } else if (c.owner_->ActiveInHierarchy()) {
+        AwakeAndEnable(c);
+    }
+}
+
+void Runtime::AwakeAndEnable(Component& c) {
+    if (c.destroyed_ || c.owner_->destroyRequested_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && !c.owner_->destroyRequested_ &&
+        c.owner_->ActiveInHierarchy()) {
+        c.enabledCalled_ = true;
+        c.OnEnable();
+    }
+}
+
+void Runtime::DisableComponent(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    c.OnDisable();
+}
+
+void Runtime::RunPendingAwake() {
+    while (!pendingAwake_.empty()) {
+        auto pending = std::move(pendingAwake_);
+        pendingAwake_.clear();
+        // Hierarchy order: walk the scenes and pick the pending components as they come.
+        std::unordered_set<Component*> set(pending.begin(), pending.end());
+        std::vector<Component*> ordered;
+        auto visit = [&](Scene& s) {
+            std::vector<SceneObject*> all;
+            for (auto& r : s.roots_) CollectHierarchy(*r, all);
+            for (auto* o : all)
+                for (auto& c : o->components_)
+                    if (set.count(c.get())) ordered.push_back(c.get());
+        };
+        visit(*persistent_);
+        if (active_) visit(*active_);
+        for (Component* c : ordered)
+            if (c->owner_->ActiveInHierarchy()) AwakeAndEnable(*c);
+    }
+}
+
+void Runtime::OnActiveChanged(SceneObject& o, bool wasActive) {
+    bool now = o.ActiveInHierarchy();
+    if (now == wasActive || buildDepth_ > 0) return;
+    std::vector<SceneObject*> all;
+    CollectHierarchy(o, all);
+    if (now) {
+        for (auto* x : all) {
+            if (!x->ActiveInHierarchy()) continue;
+            auto comps = x->components_.size();
+            for (std::size_t i = 0; i < comps && i < x->components_.size(); ++i) AwakeAndEnable(*x->components_[i]);
+        }
+    } else {
+        for (auto* x : all)
+            for (auto& c : x->components_) {
+                if (c->enabledCalled_) DisableComponent(*c);
+                StopRoutinesOf(c.get());
+            }
+    }
+}
+
+void Runtime::OnEnabledChanged(Component& c) {
+    if (buildDepth_ > 0 || !c.owner_->ActiveInHierarchy()) return;
+    if (c.enabled_)
+        AwakeAndEnable(c);
+    else
+        DisableComponent(c);
+}
+
+void Runtime::ForAllComponents(const std::function<void(Component&)>& fn, bool includeInactive) {
+    std::vector<Component*> list;
+    auto collect = [&](Scene& s) {
+        s.ForEach(
+            [&](SceneObject& o) {
+                for (auto& c : o.components_) list.push_back(c.get());
+            },
+            includeInactive);
+    };
+    collect(*persistent_);
+    if (active_) collect(*active_);
+    for (Component* c : list)
+        if (includeInactive || c->IsActiveAndEnabled()) fn(*c);
+}
+
+void Runtime::DeliverTap(SceneObject& o) {
+    std::vector<Component*> list;
+    for (auto& c : o.components_) list.push_back(c.get());
+    for (Component* c : list)
+        if (c->IsActiveAndEnabled()) c->OnTap();
+}
+
+void Runtime::DeliverCollision(SceneObject& self, SceneObject& other) {
+    std::vector<Component*> list;
+    for (auto& c : self.components_) list.push_back(c.get());
+    for (Component* c : list)
+        if (c->IsActiveAndEnabled()) c->OnCollisionEnter2D(Collision2D{&other});
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+    ForAllComponents([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+void Runtime::SendApplicationFocus(bool focused) {
+    ForAllComponents([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+void Runtime::SendApplicationQuit() {
+    ForAllComponents([](Component& c) { c.OnApplicationQuit(); });
+    quitRequested_ = true;
+}
+
+// ---------------------------------------------------------------- frame
+
+void Runtime::Frame() {
+    inFrame_ = true;
+    double now = clock_->Now();
+    double raw = std::max(0.0, now - lastClock_);
+    lastClock_ = now;
+    unscaledDeltaTime = static_cast<float>(std::min<double>(raw, kMaxDeltaTime));
+    deltaTime = unscaledDeltaTime * timeScale;
+    unscaledTime += unscaledDeltaTime;
+    time += deltaTime;
+    ++frameCount;
+
+    inputPhase.Raise();
+    FixedSteps();
+    StartAndUpdate();
+    RunInvocations();
+    ResumeRoutines();
+    tweenPhase.Raise();
+    drawPhase.Raise();
+    EndOfFrame();
+    inFrame_ = false;
+}
+
+void Runtime::AdvanceFrames(int frames, double frameSeconds) {
+    ManualClock* manual = GetManualClock();
+    assert(manual && "AdvanceFrames needs the manual clock");
+    for (int i = 0; i < frames && !quitRequested_; ++i) {
+        if (manual) manual->Advance(frameSeconds);
+        Frame();
+    }
+}
+
+void Runtime::AdvanceSeconds(double seconds, double frameSeconds) {
+    int frames = static_cast<int>(std::ceil(seconds / frameSeconds - 1e-6));
+    AdvanceFrames(std::max(frames, 0), frameSeconds);
+}
+
+void Runtime::FixedSteps() {
+    fixedAccumulator_ += deltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ + kEpsilon >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        fixedTime += Time::fixedDeltaTime;
+        ForAllComponents([](Component& c) {
+            if (c.started_) c.FixedUpdate();
+        });
+        physicsStep.Raise(Time::fixedDeltaTime);
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, Time::fixedDeltaTime);
+}
+
+void Runtime::StartAndUpdate() {
+    ForAllComponents([](Component& c) {
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
+        }
+    });
+    ForAllComponents([](Component& c) {
+        if (c.started_) c.Update();
+    });
+}
+
+void Runtime::EndOfFrame() {
+    ProcessDestroyQueue();
+    if (pendingAsync_ && !pendingAsync_->done) {
+        auto op = pendingAsync_;
+        op->progress = std::min(0.9f, op->progress + 0.3f);
+        if (op->progress >= 0.9f && op->allowActivation) {
+            pendingAsync_.reset();
+            UnloadActive();
+            BuildScene(op->sceneName);
+            op->progress = 1.0f;
+            op->done = true;
+        }
+    }
+    if (!pendingLoad_.empty()) {
+        std::string name = std::move(pendingLoad_);
+        pendingLoad_.clear();
+        UnloadActive();
+        BuildScene(name);
+    }
+    ProcessDestroyQueue();
+    endOfFrame.Raise();
+}
+
+// ---------------------------------------------------------------- invocations
+
+void Runtime::AddInvocation(Component& owner, std::string key, std::function<void()> fn, double delay,
+                            double period, bool realtime) {
+    double base = realtime ? unscaledTime : time;
+    invocations_.push_back({nextId_++, &owner, std::move(key), std::move(fn), base + delay, period, realtime});
+}
+
+void Runtime::CancelInvocations(const Component* owner, const std::string* key) {
+    std::erase_if(invocations_, [&](const Invocation& i) { return i.owner == owner && (!key || i.key == *key); });
+}
+
+bool Runtime::HasInvocation(const Component* owner, const std::string* key) const {
+    return std::any_of(invocations_.begin(), invocations_.end(),
+                       [&](const Invocation& i) { return i.owner == owner && (!key || i.key == *key); });
+}
+
+void Runtime::RunInvocations() {
+    std::vector<std::uint64_t> ids;
+    for (auto& i : invocations_) ids.push_back(i.id);
+    for (auto id : ids) {
+        auto it = std::find_if(invocations_.begin(), invocations_.end(), [id](auto& i) { return i.id == id; });
+        if (it == invocations_.end()) continue;
+        if (!it->owner->owner_->ActiveInHierarchy() || it->owner->destroyed_) continue;
+        double now = it->realtime ? unscaledTime : time;
+        if (now + kEpsilon < it->due) continue;
+        std::function<void()> fn = it->fn;
+        if (it->period < 0) {
+            invocations_.erase(it);
+        } else {
+            it->due += std::max(it->period, 1e-6);
+            if (it->due + kEpsilon < now) it->due = now + it->period;
+        }
+        fn();
+    }
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine) {
+    if (!routine) return {};
+    if (owner.destroyed_ || owner.owner_->destroyRequested_ || !owner.owner_->ActiveInHierarchy()) {
+        spdlog::warn("a routine was started on an inactive or destroyed {}; it does not run", owner.TypeName());
+        return {};
+    }
+    std::uint64_t id = nextId_++;
+    routines_.push_back({id, &owner, routine.Release()});
+    RoutineEntry copy = routines_.back();
+    if (!ResumeOne(copy)) {
+        auto it = std::find_if(routines_.begin(), routines_.end(), [id](auto& r) { return r.id == id; });
+        if (it != routines_.end()) {
+            if (it->handle) it->handle.destroy();
+            routines_.erase(it);
+        }
+    }
+    return {id};
+}
+
+void Runtime::AwaitChildRoutine(Routine& child, Routine::Handle parent) {
+    Component* owner = resumingOwner_;
+    RoutineWait w;
+    w.kind = RoutineWait::Kind::Routine;
+    w.child = owner ? StartRoutine(*owner, std::move(child)).id : 0;
+    parent.promise().wait = std::move(w);
+}
+
+bool Runtime::ResumeOne(RoutineEntry& e) {
+    Component* previousOwner = resumingOwner_;
+    resumingOwner_ = e.owner;
+    e.handle.promise().wait = {};
+    running_.push_back(e.handle);
+    e.handle.resume();
+    running_.pop_back();
+    resumingOwner_ = previousOwner;
+    bool finished = e.handle.promise().finished;
+    // Stopped from inside its own run: its frame could only be freed now.
+    if (auto d = std::find(stoppedWhileRunning_.begin(), stoppedWhileRunning_.end(), e.handle);
+        d != stoppedWhileRunning_.end()) {
+        stoppedWhileRunning_.erase(d);
+        e.handle.destroy();
+        return false;
+    }
+    return !finished;
+}
+
+bool Runtime::WaitOver(const RoutineWait& w) const {
+    switch (w.kind) {
+        case RoutineWait::Kind::None: return true;
+        case RoutineWait::Kind::Seconds: return time + kEpsilon >= w.until;
+        case RoutineWait::Kind::RealSeconds: return unscaledTime + kEpsilon >= w.until;
+        case RoutineWait::Kind::NextFrame: return frameCount > w.frame;
+        case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
+        case RoutineWait::Kind::Routine: return !IsRoutineRunning({w.child});
+    }
+    return true;
+}
+
+void Runtime::ResumeRoutines() {
+    std::vector<std::uint64_t> ids;
+    for (auto& r : routines_) ids.push_back(r.id);
+    for (auto id : ids) {
+        auto it = std::find_if(routines_.begin(), routines_.end(), [id](auto& r) { return r.id == id; });
+        if (it == routines_.end()) continue;
+        if (!WaitOver(it->handle.promise().wait)) continue;
+        RoutineEntry copy = *it;
+        if (!ResumeOne(copy)) {
+            auto again = std::find_if(routines_.begin(), routines_.end(), [id](auto& r) { return r.id == id; });
+            if (again != routines_.end()) {
+                again->handle.destroy();
+                routines_.erase(again);
+            }
+        }
+    }
+}
+
+void Runtime::StopRoutine(RoutineHandle handle) {
+    auto it = std::find_if(routines_.begin(), routines_.end(), [&](auto& r) { return r.id == handle.id; });
+    if (it == routines_.end()) return;
+    Routine::Handle h = it->handle;
+    routines_.erase(it);
+    // A routine that is running right now (it stopped itself, or destroyed its
+    // owner) is freed once it has suspended.
+    if (std::find(running_.begin(), running_.end(), h) != running_.end()) {
+        stoppedWhileRunning_.push_back(h);
+        return;
+    }
+    h.destroy();
+}
+
+void Runtime::StopRoutinesOf(const Component* owner) {
+    std::vector<std::uint64_t> ids;
+    for (auto& r : routines_)
+        if (r.owner == owner) ids.push_back(r.id);
+    for (auto id : ids) StopRoutine({id});
+}
+
+bool Runtime::IsRoutineRunning(RoutineHandle handle) const {
+    return std::any_of(routines_.begin(), routines_.end(), [&](auto& r) { return r.id == handle.id; });
+}
+
+}  // namespace engine

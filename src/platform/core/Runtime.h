@@ -1,0 +1,208 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Component.h"
+#include "platform/core/EventSlot.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scene.h"
+
+namespace engine {
+
+// Progress of a background scene load. Progress stops at 0.9 until
+// allowActivation is set; the scene then activates at the end of a frame.
+struct AsyncOperation {
+    float progress = 0;
+    bool allowActivation = true;
+    bool done = false;
+    std::string sceneName;
+};
+
+// A template for objects created at run time: builds an object (with its
+// children and components) under `parent` and returns it.
+using Prefab = std::function<SceneObject&(Scene& scene, Transform* parent)>;
+
+// The engine's loop: scenes, objects, components and their hooks, time,
+// invocations, routines, and the hooks through which the other engine parts
+// (input, physics, tweens, drawing, the store) take part in a frame.
+class Runtime {
+public:
+    explicit Runtime(std::unique_ptr<Clock> clock = nullptr);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime of this process (the last one constructed and still alive).
+    static Runtime& Current();
+    static Runtime* TryCurrent();
+
+    // ---- scenes
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    std::vector<std::string> SceneNames() const;
+    // Replaces the active scene at the end of the current frame.
+    void Load(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadAsync(const std::string& name);
+    // Loads now, outside the frame (start-up, tests): unload, build, awake.
+    void LoadImmediately(const std::string& name);
+    const std::string& ActiveSceneName() const;
+    Scene* ActiveScene() const { return active_.get(); }
+    Scene& PersistentScene() { return *persistent_; }
+    bool IsLoadPending() const { return !pendingLoad_.empty(); }
+
+    // Components of type T in the active scene (then among the survivors).
+    template <class T>
+    T* FindInActiveScene(bool includeInactive = false) const {
+        if (active_)
+            if (auto* t = active_->FindComponent<T>(includeInactive)) return t;
+        return persistent_->FindComponent<T>(includeInactive);
+    }
+    template <class T>
+    std::vector<T*> FindAllInActiveScene(bool includeInactive = false) const {
+        std::vector<T*> out;
+        if (active_) out = active_->FindComponents<T>(includeInactive);
+        auto more = persistent_->FindComponents<T>(includeInactive);
+        out.insert(out.end(), more.begin(), more.end());
+        return out;
+    }
+    // Finds an object by path among the active scene's roots, then the survivors'.
+    SceneObject* FindObject(std::string_view path) const;
+
+    // ---- objects
+    // A new root object in the scene being built, else the active scene.
+    SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // Builds a template; creation hooks run once the whole template exists.
+    SceneObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    // Deferred to the end of the frame; tweens, invocations and routines owned
+    // by the object (and its children) are cancelled at once, without callbacks.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    // The object (moved to the persistent root if it is a root) survives loads.
+    void DontDestroyOnLoad(SceneObject& object);
+
+    // ---- frame
+    void Frame();
+    // Manual clock only: advances the clock by 1/60 s per frame and runs frames.
+    void AdvanceFrames(int frames, double frameSeconds = 1.0 / 60.0);
+    void AdvanceSeconds(double seconds, double frameSeconds = 1.0 / 60.0);
+    Clock& GetClock() { return *clock_; }
+    ManualClock* GetManualClock();
+
+    // App lifecycle, delivered to every live component.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+    bool QuitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+
+    // ---- time (also through engine::Time)
+    float deltaTime = 0, unscaledDeltaTime = 0;
+    double time = 0, unscaledTime = 0;
+    float timeScale = 1;
+    std::uint64_t frameCount = 0;
+    int targetFrameRate = 60;
+    double fixedTime = 0;
+
+    // ---- hooks for the other engine parts, in frame order
+    EventSlot<> inputPhase;               // 1: events and taps
+    EventSlot<double> physicsStep;        // 2: once per fixed step, after FixedUpdate
+    EventSlot<> tweenPhase;               // 5
+    EventSlot<> drawPhase;                // 6
+    EventSlot<> endOfFrame;               // 7: after destruction and loading (store commit)
+    EventSlot<SceneObject*> objectDestroyed;  // an object is going away: cancel what it owns
+    EventSlot<const std::string&> sceneLoaded;  // a scene was built and awoken
+
+    // ---- routines (used through Component)
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutinesOf(const Component* owner);
+    bool IsRoutineRunning(RoutineHandle handle) const;
+    std::size_t RoutineCount() const { return routines_.size(); }
+    // Internal: a routine awaiting another routine.
+    void AwaitChildRoutine(Routine& child, Routine::Handle parent);
+
+    // ---- invocations (used through Component)
+    void AddInvocation(Component& owner, std::string key, std::function<void()> fn, double delay,
+                       double period, bool realtime);
+    void CancelInvocations(const Component* owner, const std::string* key);
+    bool HasInvocation(const Component* owner, const std::string* key) const;
+    std::size_t InvocationCount() const { return invocations_.size(); }
+
+    // Internal, from SceneObject / Component.
+    void OnComponentAdded(Component& c);
+    void OnActiveChanged(SceneObject& o, bool wasActive);
+    void OnEnabledChanged(Component& c);
+    void DeliverTap(SceneObject& o);
+    void DeliverCollision(SceneObject& self, SceneObject& other);
+    bool IsBuilding() const { return buildDepth_ > 0; }
+    Scene* BuildingScene() const { return buildingScene_; }
+
+private:
+    struct RoutineEntry {
+        std::uint64_t id;
+        Component* owner;
+        Routine::Handle handle;
+        std::uint64_t parent = 0;  // waits for this id's children
+    };
+    struct Invocation {
+        std::uint64_t id;
+        Component* owner;
+        std::string key;
+        std::function<void()> fn;
+        double due;
+        double period;  // < 0: once
+        bool realtime;
+    };
+
+    void RunPendingAwake();
+    void AwakeAndEnable(Component& c);
+    void DisableComponent(Component& c);
+    void CollectHierarchy(SceneObject& o, std::vector<SceneObject*>& out) const;
+    void ForAllComponents(const std::function<void(Component&)>& fn, bool includeInactive = false);
+    void StartAndUpdate();
+    void FixedSteps();
+    void RunInvocations();
+    void ResumeRoutines();
+    bool ResumeOne(RoutineEntry& e);
+    bool WaitOver(const RoutineWait& w) const;
+    void EndOfFrame();
+    void ProcessDestroyQueue();
+    void DestroyNow(SceneObject& o);
+    void CancelOwned(SceneObject& o);
+    void UnloadActive();
+    void BuildScene(const std::string& name);
+    void RescueSurvivors(SceneObject& o);
+
+    std::unique_ptr<Clock> clock_;
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    std::string pendingLoad_;
+    std::shared_ptr<AsyncOperation> pendingAsync_;
+    Scene* buildingScene_ = nullptr;
+    int buildDepth_ = 0;
+    std::vector<Component*> pendingAwake_;
+    std::vector<SceneObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<RoutineEntry> routines_;
+    std::vector<Routine::Handle> running_;
+    std::vector<Routine::Handle> stoppedWhileRunning_;
+    std::vector<Invocation> invocations_;
+    std::uint64_t nextId_ = 1;
+    std::uint64_t resumingOwnerRoutine_ = 0;
+    Component* resumingOwner_ = nullptr;
+    double lastClock_ = 0;
+    double fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
+    bool inFrame_ = false;
+    Runtime* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "platform/core/SceneObject.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Runtime& runtime, Scene* scene, std::string name)
+    : runtime_(runtime), scene_(scene), name_(std::move(name)), transform_(*this) {}
+
+SceneObject::~SceneObject() {
+    // Children go first so that nothing points at a freed parent on the way out.
+    ownedChildren_.clear();
+    components_.clear();
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->Parent())
+        if (!t->Owner().activeSelf_) return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (active == activeSelf_) return;
+    bool was = ActiveInHierarchy();
+    activeSelf_ = active;
+    runtime_.OnActiveChanged(*this, was);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> c) {
+    c->owner_ = this;
+    Component& ref = *c;
+    components_.push_back(std::move(c));
+    runtime_.OnComponentAdded(ref);
+}
+
+bool SceneObject::IsComponentDestroyed(const Component* c) { return c->IsDestroyed(); }
+
+std::string SceneObject::Path() const {
+    std::string p = name_;
+    for (const Transform* t = transform_.Parent(); t; t = t->Parent()) p = t->Owner().name_ + "/" + p;
+    return p;
+}
+
+SceneObject* SceneObject::Child(std::size_t index) const {
+    return index < transform_.ChildCount() ? &transform_.GetChild(index)->Owner() : nullptr;
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+    if (path.empty()) return const_cast<SceneObject*>(this);
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (auto* c : transform_.Children()) {
+        if (c->Owner().name_ == head) {
+            if (auto* found = c->Owner().Find(rest)) return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+#include <cassert>
+#include <numbers>
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+
+namespace {
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+Vec3 Rotate(Vec3 v, float degrees) {
+    if (degrees == 0) return v;
+    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+}  // namespace
+
+Vec3 Transform::TransformPoint(Vec3 p) const {
+    Vec3 scaled{p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+    Vec3 local = Rotate(scaled, localRotation) + localPosition;
+    return parent_ ? parent_->TransformPoint(local) : local;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Vec3 v = Rotate(inParent - localPosition, -localRotation);
+    auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
+    return {div(v.x, localScale.x), div(v.y, localScale.y), div(v.z, localScale.z)};
+}
+
+Vec3 Transform::GetPosition() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+
+void Transform::SetPosition(Vec3 world) {
+    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+float Transform::GetRotation() const { return localRotation + (parent_ ? parent_->GetRotation() : 0.0f); }
+
+void Transform::SetRotation(float worldDegrees) {
+    localRotation = worldDegrees - (parent_ ? parent_->GetRotation() : 0.0f);
+}
+
+Vec3 Transform::LossyScale() const {
+    Vec3 s = localScale;
+    if (parent_) {
+        Vec3 p = parent_->LossyScale();
+        s = {s.x * p.x, s.y * p.y, s.z * p.z};
+    }
+    return s;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    assert(!(parent && parent->IsChildOf(this)) && "a transform cannot become a child of its own descendant");
+    if (parent && parent->IsChildOf(this)) return;
+
+    Vec3 worldPos = GetPosition();
+    float worldRot = GetRotation();
+    Vec3 worldScale = LossyScale();
+    bool wasActive = owner_.ActiveInHierarchy();
+
+    // Take the object out of whatever owns it now.
+    std::unique_ptr<SceneObject> self;
+    auto take = [&](std::vector<std::unique_ptr<SceneObject>>& from) {
+        auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &owner_; });
+        assert(it != from.end());
+        self = std::move(*it);
+        from.erase(it);
+    };
+    if (parent_) {
+        take(parent_->owner_.ownedChildren_);
+        std::erase(parent_->children_, this);
+    } else {
+        take(owner_.scene_->roots_);
+    }
+
+    parent_ = parent;
+    if (parent) {
+        parent->owner_.ownedChildren_.push_back(std::move(self));
+        parent->children_.push_back(this);
+        if (parent->owner_.scene_ != owner_.scene_) AssignScene(owner_, parent->owner_.scene_);
+    } else {
+        // A survivor that becomes a root goes back to the persistent root.
+        Scene* target = owner_.scene_;
+        if (owner_.survivesLoads_) target = &owner_.runtime_.PersistentScene();
+        target->roots_.push_back(std::move(self));
+        if (target != owner_.scene_) AssignScene(owner_, target);
+    }
+
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
+    owner_.runtime_.OnActiveChanged(owner_, wasActive);
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : std::vector<Transform*>{};
+    if (parent_) {
+        auto it = std::find(list.begin(), list.end(), this);
+        return static_cast<int>(it - list.begin());
+    }
+    const auto& roots = owner_.scene_->roots_;
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        if (roots[i].get() == &owner_) return static_cast<int>(i);
+    return 0;
+}
+
+namespace {
+template <class V>
+void MoveTo(V& v, std::size_t from, std::size_t to) {
+    if (from == to) return;
+    auto item = std::move(v[from]);
+    v.erase(v.begin() + static_cast<long>(from));
+    v.insert(v.begin() + static_cast<long>(to), std::move(item));
+}
+
+}  // namespace
+
+void Transform::SetSiblingIndex(int index) {
+    int from = GetSiblingIndex();
+    if (parent_) {
+        int n = static_cast<int>(parent_->children_.size());
+        int to = std::clamp(index, 0, n - 1);
+        MoveTo(parent_->children_, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+        MoveTo(parent_->owner_.ownedChildren_, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+    } else {
+        auto& roots = owner_.scene_->roots_;
+        int n = static_cast<int>(roots.size());
+        int to = std::clamp(index, 0, n - 1);
+        MoveTo(roots, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+    }
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+}  // namespace engine
+
+namespace engine {
+void Transform::AssignScene(SceneObject& o, Scene* scene) {
+    o.scene_ = scene;
+    for (auto* c : o.transform_.children_) AssignScene(c->owner_, scene);
+}
+}  // namespace engine
