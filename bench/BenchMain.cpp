@@ -1,0 +1,4 @@
+// Entry point of tess_bench; every bench/*.cpp only registers its benchmarks.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();

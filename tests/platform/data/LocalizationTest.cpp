@@ -1,0 +1,66 @@
+#include "platform/data/Localization.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using engine::Localization;
+
+namespace {
+
+class LocalizationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "tess-loc-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        Write("TR", R"({"Level":"Bölüm","Next":"Sonraki"})");
+        Write("EN", R"({"Level":"Level","Count":3})");
+        Write("Broken", R"({"Level":)");
+        Write("List", R"(["Level"])");
+        Localization::SetRoot(root);
+        ASSERT_TRUE(Localization::SetLanguage("TR"));
+    }
+    void TearDown() override { fs::remove_all(root); }
+    void Write(const std::string& lang, const std::string& text)
+    {
+        std::ofstream(root / (lang + ".json"), std::ios::binary) << text;
+    }
+
+    fs::path root;
+};
+
+TEST_F(LocalizationTest, GivesTheTextOfThePhrase)
+{
+    EXPECT_EQ(Localization::Language(), "TR");
+    EXPECT_EQ(Localization::Get("Level"), "Bölüm");
+    ASSERT_TRUE(Localization::SetLanguage("EN"));
+    EXPECT_EQ(Localization::Get("Level"), "Level");
+    EXPECT_EQ(Localization::Get("Next"), "Next");
+}
+
+TEST_F(LocalizationTest, AMissingPhraseGivesItsName)
+{
+    EXPECT_EQ(Localization::Get("NoSuchPhrase"), "NoSuchPhrase");
+    EXPECT_EQ(Localization::Get(""), "");
+}
+
+TEST_F(LocalizationTest, ABadLanguageKeepsThePreviousTable)
+{
+    for (const char* lang : {"Missing", "Broken", "List", "../TR", "TR/../EN", "", "tr;rm"}) {
+        EXPECT_FALSE(Localization::SetLanguage(lang)) << lang;
+        EXPECT_EQ(Localization::Language(), "TR") << lang;
+        EXPECT_EQ(Localization::Get("Next"), "Sonraki") << lang;
+    }
+}
+
+TEST_F(LocalizationTest, APhraseThatIsNotTextIsLeftOut)
+{
+    ASSERT_TRUE(Localization::SetLanguage("EN"));
+    EXPECT_EQ(Localization::Get("Count"), "Count");
+}
+
+}  // namespace

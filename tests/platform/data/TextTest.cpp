@@ -1,0 +1,59 @@
+#include "platform/data/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CaseMapping {
+    const char* text;
+    const char* culture;
+    const char* upper;
+};
+
+class UpperCaseTest : public ::testing::TestWithParam<CaseMapping> {};
+
+TEST_P(UpperCaseTest, FollowsTheCulture)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(engine::ToUpper(std::string_view(c.text), c.culture), c.upper) << c.text << " " << c.culture;
+    EXPECT_EQ(engine::ToUpper(engine::Utf8ToUtf16(c.text), c.culture), engine::Utf8ToUtf16(c.upper));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cultures, UpperCaseTest,
+                         ::testing::Values(CaseMapping{"istanbul", "tr-TR", "İSTANBUL"},
+                                           CaseMapping{"istanbul", "en-US", "ISTANBUL"},
+                                           CaseMapping{"ıi", "tr-TR", "Iİ"}, CaseMapping{"ıi", "en-US", "II"},
+                                           CaseMapping{"şeftali", "tr-TR", "ŞEFTALİ"},
+                                           CaseMapping{"çğöü", "tr-TR", "ÇĞÖÜ"},
+                                           CaseMapping{"ab, cd", "en-US", "AB, CD"},
+                                           CaseMapping{"istanbul", "", "ISTANBUL"}));
+
+TEST(Text, LowerCaseFollowsTheCulture)
+{
+    EXPECT_EQ(engine::ToLower(std::string_view("İSTANBUL ILIK"), "tr-TR"), "istanbul ılık");
+    EXPECT_EQ(engine::ToLower(std::string_view("ISTANBUL"), "en-US"), "istanbul");
+    EXPECT_EQ(engine::ToLower(u"ŞEFTALİ", "tr-TR"), u"şeftali");
+}
+
+TEST(Text, AnUnknownCultureUsesNeutralRules)
+{
+    EXPECT_EQ(engine::ToUpper(std::string_view("istanbul"), "x;rm"), "ISTANBUL");
+}
+
+TEST(Text, Utf8AndUtf16RoundTripWithTurkishLetters)
+{
+    const std::string word = "ĞÜŞİÖÇığüşöç😀";
+    const std::u16string units = engine::Utf8ToUtf16(word);
+    EXPECT_EQ(units.substr(0, 3), u"ĞÜŞ");
+    EXPECT_EQ(units.size(), 14u);  // one unit per letter; the emoji takes two
+    EXPECT_EQ(engine::Utf16ToUtf8(units), word);
+}
+
+TEST(Text, InvalidInputIsReplacedNotThrown)
+{
+    EXPECT_EQ(engine::Utf8ToUtf16("a\xC4z"), u"a\uFFFDz");
+    EXPECT_EQ(engine::Utf8ToUtf16("\xFF"), u"\uFFFD");
+    EXPECT_EQ(engine::Utf16ToUtf8(std::u16string{u'a', char16_t(0xD800), u'b'}), "a\xEF\xBF\xBD" "b");
+}
+
+}  // namespace
