@@ -32,23 +32,23 @@ inline void RequireObject(const Json& j)
 }  // namespace engine
 
 #define TESS_JSON_TO_FIELD(field) tess_json_j[#field] = tess_json_v.field;
-#define TESS_JSON_FROM_FIELD(field)                                                                            \
-    if (const auto tess_json_it = tess_json_j.find(#field); tess_json_it != tess_json_j.end()) {             \
-        tess_json_it->get_to(tess_json_v.field);                                                               \
+#define TESS_JSON_FROM_FIELD(field)                                                              \
+    if (const auto tess_json_it = tess_json_j.find(#field); tess_json_it != tess_json_j.end()) { \
+        tess_json_it->get_to(tess_json_v.field);                                                 \
     }
 
 // Defines to_json/from_json for engine::Json (ordered). from_json only overwrites the members
 // present in the input, so the caller's defaults stay for the rest.
-#define TESS_JSON_RECORD(Type, ...)                                                                            \
-    [[maybe_unused]] inline void to_json(::engine::Json& tess_json_j, const Type& tess_json_v)                 \
-    {                                                                                                          \
-        tess_json_j = ::engine::Json::object();                                                                \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TESS_JSON_TO_FIELD, __VA_ARGS__))                             \
-    }                                                                                                          \
-    [[maybe_unused]] inline void from_json(const ::engine::Json& tess_json_j, Type& tess_json_v)               \
-    {                                                                                                          \
-        ::engine::detail::RequireObject(tess_json_j);                                                          \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TESS_JSON_FROM_FIELD, __VA_ARGS__))                           \
+#define TESS_JSON_RECORD(Type, ...)                                                              \
+    [[maybe_unused]] inline void to_json(::engine::Json& tess_json_j, const Type& tess_json_v)   \
+    {                                                                                            \
+        tess_json_j = ::engine::Json::object();                                                  \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TESS_JSON_TO_FIELD, __VA_ARGS__))               \
+    }                                                                                            \
+    [[maybe_unused]] inline void from_json(const ::engine::Json& tess_json_j, Type& tess_json_v) \
+    {                                                                                            \
+        ::engine::detail::RequireObject(tess_json_j);                                            \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TESS_JSON_FROM_FIELD, __VA_ARGS__))             \
     }
 
 namespace engine {

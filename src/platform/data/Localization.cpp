@@ -33,8 +33,8 @@ bool IsSafeLanguageName(std::string_view lang)
         return false;
     }
     for (const char c : lang) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                        c == '_';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
+            || c == '_';
         if (!ok) {
             return false;
         }
@@ -68,7 +68,8 @@ bool Localization::SetLanguage(std::string_view lang)
     try {
         const Json table = Json::parse(*text);
         if (!table.is_object()) {
-            spdlog::warn("phrase table '{}' is not a JSON object; keeping '{}'", file.string(), state.language);
+            spdlog::warn(
+                "phrase table '{}' is not a JSON object; keeping '{}'", file.string(), state.language);
             return false;
         }
         for (const auto& [phrase, value] : table.items()) {

@@ -57,8 +57,8 @@ bool Resources::IsSafePath(std::string_view path)
 std::optional<std::string> Resources::LoadText(std::string_view path)
 {
     if (!IsSafePath(path)) {
-        spdlog::warn("resource name '{}' is not allowed (letters, digits, '_', '-', '/' only); nothing loaded",
-                     path);
+        spdlog::warn(
+            "resource name '{}' is not allowed (letters, digits, '_', '-', '/' only); nothing loaded", path);
         return std::nullopt;
     }
     std::error_code ec;

@@ -29,7 +29,8 @@ icu::Locale LocaleOf(std::string_view cultureName)
     icu::Locale locale = icu::Locale::forLanguageTag(
         icu::StringPiece(cultureName.data(), static_cast<int32_t>(cultureName.size())), status);
     if (U_FAILURE(status) || locale.isBogus()) {
-        spdlog::warn("culture '{}' is not a known culture name; using language-neutral case rules", cultureName);
+        spdlog::warn(
+            "culture '{}' is not a known culture name; using language-neutral case rules", cultureName);
         return icu::Locale::getRoot();
     }
     return locale;

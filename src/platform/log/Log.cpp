@@ -23,7 +23,8 @@ void Log::Init(const std::filesystem::path& dataDir, bool console)
         std::error_code ec;
         std::filesystem::create_directories(dataDir, ec);
         const auto file = (dataDir / "tessaroon.log").string();
-        sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, kMaxFileSize, kMaxFiles));
+        sinks.push_back(
+            std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, kMaxFileSize, kMaxFiles));
     } catch (const spdlog::spdlog_ex& e) {
         fileError = e.what();
         // A log that goes nowhere helps nobody: keep stderr when the file is not available.

@@ -84,8 +84,8 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column)
 
 bool Bind(sqlite3_stmt* statement, int index, std::string_view text)
 {
-    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
-           SQLITE_OK;
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT)
+        == SQLITE_OK;
 }
 
 // Steps a prepared statement to completion (only when its parameters bound) and resets it for the
@@ -122,8 +122,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
 
     std::filesystem::path aside;
     if (!std::filesystem::exists(file, ec)) {
-        spdlog::error("preference store '{}' cannot be created ({}); settings will not be kept after quitting",
-                      file.string(), error);
+        spdlog::error(
+            "preference store '{}' cannot be created ({}); settings will not be kept after quitting",
+            file.string(), error);
         return store;
     }
     if (!SetAside(file, aside)) {
@@ -132,8 +133,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
                       file.string(), error);
         return store;
     }
-    spdlog::warn("preference store '{}' was damaged ({}); it was set aside as '{}' and a fresh store was started",
-                 file.string(), error, aside.string());
+    spdlog::warn(
+        "preference store '{}' was damaged ({}); it was set aside as '{}' and a fresh store was started",
+        file.string(), error, aside.string());
 
     std::string freshError;
     if (!store->OpenDatabase(file, freshError)) {
@@ -250,11 +252,15 @@ bool PreferenceStore::LoadAll(std::string& error)
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         std::string key(ColumnText(statement, 0));
         switch (sqlite3_column_type(statement, 1)) {
-        case SQLITE_INTEGER: values_.emplace(std::move(key), Value(sqlite3_column_int64(statement, 1))); break;
+        case SQLITE_INTEGER:
+            values_.emplace(std::move(key), Value(sqlite3_column_int64(statement, 1)));
+            break;
         case SQLITE_FLOAT:
             values_.emplace(std::move(key), Value(static_cast<float>(sqlite3_column_double(statement, 1))));
             break;
-        case SQLITE_TEXT: values_.emplace(std::move(key), Value(std::string(ColumnText(statement, 1)))); break;
+        case SQLITE_TEXT:
+            values_.emplace(std::move(key), Value(std::string(ColumnText(statement, 1))));
+            break;
         default: spdlog::warn("preference '{}' holds no readable value; it reads as absent", key); break;
         }
     }
@@ -272,8 +278,9 @@ bool PreferenceStore::PrepareStatements(std::string& error)
     };
     if (!prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                 &upsert_) ||
-        !prepare("DELETE FROM prefs WHERE key = ?1", &delete_) || !prepare("DELETE FROM prefs", &deleteAll_)) {
+            &upsert_)
+        || !prepare("DELETE FROM prefs WHERE key = ?1", &delete_)
+        || !prepare("DELETE FROM prefs", &deleteAll_)) {
         error = SqliteError(db_);
         return false;
     }
@@ -287,6 +294,9 @@ void PreferenceStore::CloseDatabase()
         *statement = nullptr;
     }
     if (db_) {
+        // Only used when the file is rejected: closing must not fold its journal into it, so the
+        // copy set aside stays exactly as it was found.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
@@ -455,7 +465,8 @@ void PreferenceStore::Save()
         return;
     }
     if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
-        spdlog::warn("preference store '{}' could not be checkpointed ({})", file_.string(), SqliteError(db_));
+        spdlog::warn(
+            "preference store '{}' could not be checkpointed ({})", file_.string(), SqliteError(db_));
     }
 }
 

@@ -32,7 +32,8 @@ TEST(Json, WritesFieldsInDeclarationOrderWithoutWhitespace)
     saved.counts = {{"b", 2}, {"a", 1}};
     EXPECT_EQ(engine::ToJson(saved),
               R"({"levelIndex":3,"category":"Meyve & Sebze","progress":0.5,)"
-              R"("cells":[{"letter":"Ş","shown":true},{"letter":"İ","shown":false}],"counts":{"a":1,"b":2}})");
+              R"("cells":[{"letter":"Ş","shown":true},{"letter":"İ","shown":false}],)"
+              R"("counts":{"a":1,"b":2}})");
 }
 
 TEST(Json, MissingMembersKeepTheirDefaults)

@@ -42,7 +42,8 @@ TEST(Xml, TextIsDecodedAndIncludesInnerElements)
 
 TEST(Xml, FindsElementsByNameInDocumentOrder)
 {
-    const auto doc = XmlDocument::Parse("<r><title>1</title><g><title>2<title>3</title></title></g><title>4</title></r>");
+    const auto doc = XmlDocument::Parse(
+        "<r><title>1</title><g><title>2<title>3</title></title></g><title>4</title></r>");
     ASSERT_TRUE(doc);
     std::string order;
     for (const auto& title : doc->Descendants("title")) {

@@ -36,7 +36,8 @@ protected:
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(file.parent_path())) {
             const auto name = entry.path().filename().string();
-            if (name.starts_with("player.db.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+            if (name.starts_with("player.db.damaged-") && !name.ends_with("-wal")
+                && !name.ends_with("-shm")) {
                 found.push_back(entry.path());
             }
         }
@@ -297,10 +298,36 @@ TEST_P(DamagedStoreTest, IsSetAsideAndAFreshStoreWorks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest,
-                         ::testing::Values(Damage{"Garbage", FillGarbage}, Damage{"CorruptPages", CorruptPages},
+                         ::testing::Values(Damage{"Garbage", FillGarbage},
+                                           Damage{"CorruptPages", CorruptPages},
                                            Damage{"ForeignSchema", ForeignSchema},
                                            Damage{"WrongColumns", WrongColumns}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A journal left by a killed process belongs to the damaged file: it goes aside with it and must
+// not be replayed into the fresh store.
+TEST_F(PreferenceStoreTest, TheJournalOfADamagedFileGoesAsideWithIt)
+{
+    PreferenceStore::Open(file).reset();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = PreferenceStore::Open(file);
+        store->SetInt("UserLevel", 30);
+        store->Commit();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(fs::exists(fs::path(file.string() + "-wal")));
+    FillGarbage(file);
+
+    auto store = PreferenceStore::Open(file);
+    EXPECT_FALSE(store->HasKey("UserLevel"));
+    const auto copies = DamagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(fs::exists(fs::path(copies[0].string() + "-wal")));
+}
 
 TEST_F(PreferenceStoreTest, KeysAndValuesThatLookLikeSqlAreStoredLiterally)
 {
