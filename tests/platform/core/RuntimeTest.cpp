@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Runtime.h"
+#include "platform/core/SingleInstance.h"
+#include "platform/core/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+// Counts the hooks it receives, tagged with its name.
+struct Probe : Component {
+    std::string tag;
+    explicit Probe(std::string t) : tag(std::move(t)) {}
+    void Awake() override { g_log.push_back(tag + ".Awake"); }
+    void OnEnable() override { g_log.push_back(tag + ".OnEnable"); }
+    void Start() override { g_log.push_back(tag + ".Start"); }
+    void Update() override {
+        if (!updated) g_log.push_back(tag + ".Update");
+        updated = true;
+    }
+    void OnDisable() override { g_log.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { g_log.push_back(tag + ".OnDestroy"); }
+    bool updated = false;
+};
+
+struct Single : Component {
+    static inline Single* instance = nullptr;
+    int id = 0;
+    void Awake() override { ClaimSingleInstance(instance, *this, Duplicate::DestroyObject); }
+    void OnDestroy() override { ReleaseSingleInstance(instance, *this); }
+};
+
+class RuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_log.clear();
+        Single::instance = nullptr;
+    }
+    Runtime rt{std::make_unique<ManualClock>()};
+};
+
+int IndexOf(const std::string& entry) {
+    for (std::size_t i = 0; i < g_log.size(); ++i)
+        if (g_log[i] == entry) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(RuntimeTest, SceneLoadRunsEveryCreationBeforeAnyStart) {
+    rt.RegisterScene("A", [](Scene& s) {
+        auto& root = s.Create("Root");
+        root.Add<Probe>("a");
+        s.Create("Child", root).Add<Probe>("b");
+        s.Create("Other").Add<Probe>("c");
+    });
+    rt.RegisterScene("B", [](Scene& s) { s.Create("X").Add<Probe>("x"); });
+    rt.Load("A");
+    rt.AdvanceFrames(1);  // the load happens at the end of this frame
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
+                                               "c.OnEnable"}));
+    rt.AdvanceFrames(1);
+    // Start for every component, then their first Update.
+    EXPECT_LT(IndexOf("c.Start"), IndexOf("a.Update"));
+    EXPECT_EQ(rt.ActiveSceneName(), "A");
+
+    g_log.clear();
+    rt.Load("B");
+    EXPECT_EQ(rt.ActiveSceneName(), "A") << "a load waits for the end of the frame";
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(rt.ActiveSceneName(), "B");
+    // The old scene goes (disable, then destroy) before the new one is created.
+    EXPECT_LT(IndexOf("a.OnDisable"), IndexOf("a.OnDestroy"));
+    EXPECT_LT(IndexOf("c.OnDestroy"), IndexOf("x.Awake"));
+}
+
+TEST_F(RuntimeTest, SurvivorsOutliveLoadsAndLaterCopiesDestroyThemselves) {
+    rt.RegisterScene("A", [](Scene& s) {
+        auto& o = s.Create("Manager");
+        o.Add<Single>().id = 1;
+        o.Add<Probe>("m");
+    });
+    rt.LoadImmediately("A");
+    ASSERT_NE(Single::instance, nullptr);
+    Single* first = Single::instance;
+    rt.Load("A");
+    rt.AdvanceFrames(2);
+    EXPECT_EQ(Single::instance, first);
+    EXPECT_EQ(rt.FindAllInActiveScene<Single>().size(), 1u) << "the second copy destroyed itself";
+    EXPECT_EQ(rt.FindAllInActiveScene<Probe>().size(), 1u) << "the duplicate object went with its probe";
+}
+
+TEST_F(RuntimeTest, SurvivorInsideASceneObjectIsMovedOutOnUnload) {
+    SceneObject* pooled = nullptr;
+    rt.RegisterScene("A", [&](Scene& s) {
+        auto& word = s.Create("Word");
+        auto& cell = s.Create("Cell", word);
+        cell.Add<Probe>("cell");
+        pooled = &cell;
+    });
+    rt.RegisterScene("B", [](Scene& s) { s.Create("Empty"); });
+    rt.LoadImmediately("A");
+    rt.DontDestroyOnLoad(*pooled);
+    rt.Load("B");
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(IndexOf("cell.OnDestroy"), -1);
+    EXPECT_EQ(pooled->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(pooled->GetScene(), &rt.PersistentScene());
+    EXPECT_EQ(rt.FindObject("Cell"), pooled);
+}
+
+TEST_F(RuntimeTest, DestroyCancelsInvocationsAndRoutinesWithoutRunningThem) {
+    struct Owner : Component {
+        int fired = 0;
+        bool resumed = false;
+        Routine Later() {
+            co_await Wait(0.1);
+            resumed = true;
+        }
+    };
+    auto& obj = rt.CreateObject("O");
+    auto& c = obj.Add<Owner>();
+    c.Invoke("once", [&] { ++c.fired; }, 0.1f);
+    c.InvokeRepeating("again", [&] { ++c.fired; }, 0.05f, 0.05f);
+    c.StartRoutine(c.Later());
+    EXPECT_EQ(rt.RoutineCount(), 1u);
+    rt.Destroy(obj);
+    EXPECT_EQ(rt.InvocationCount(), 0u);
+    EXPECT_EQ(rt.RoutineCount(), 0u);
+    // The object is still readable until the end of the frame; nothing fires.
+    EXPECT_EQ(c.fired, 0);
+    rt.AdvanceFrames(30);
+    EXPECT_EQ(rt.FindObject("O"), nullptr);
+}
+
+TEST_F(RuntimeTest, InvocationsFireInTheFirstFrameAtOrPastTheirTime) {
+    struct Owner : Component {};
+    auto& c = rt.CreateObject("O").Add<Owner>();
+    rt.AdvanceFrames(1);
+    double startedAt = rt.time;
+    double firedAt = -1;
+    int repeats = 0;
+    c.Invoke("once", [&] { firedAt = rt.time; }, 0.5f);
+    c.InvokeRepeating("tick", [&] { ++repeats; }, 0.0f, 0.25f);
+    rt.AdvanceSeconds(1.01);
+    EXPECT_GE(firedAt, startedAt + 0.5 - 1e-9);
+    EXPECT_LT(firedAt, startedAt + 0.5 + 1.0 / 60.0);
+    EXPECT_EQ(repeats, 5);  // at 0, 0.25, 0.5, 0.75, 1.0
+    c.CancelInvoke("tick");
+    EXPECT_FALSE(c.IsInvoking("tick"));
+}
+
+TEST_F(RuntimeTest, InvocationsWaitWhileTheirObjectIsInactive) {
+    struct Owner : Component {};
+    auto& obj = rt.CreateObject("O");
+    auto& c = obj.Add<Owner>();
+    int fired = 0;
+    c.Invoke("x", [&] { ++fired; }, 0.1f);
+    obj.SetActive(false);
+    rt.AdvanceSeconds(0.5);
+    EXPECT_EQ(fired, 0);
+    obj.SetActive(true);
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(RuntimeTest, RoutinesWaitNextFrameUntilAndChildRoutines) {
+    struct Owner : Component {
+        std::vector<std::string> steps;
+        bool gate = false;
+        Routine Child() {
+            steps.push_back("child");
+            co_await NextFrame();
+            steps.push_back("child done");
+        }
+        Routine Main() {
+            steps.push_back("start");
+            co_await NextFrame();
+            steps.push_back("next frame");
+            co_await Until([this] { return gate; });
+            steps.push_back("gate");
+            co_await Child();
+            steps.push_back("after child");
+            co_await WaitRealtime(0.2);
+            steps.push_back("real");
+        }
+    };
+    auto& c = rt.CreateObject("O").Add<Owner>();
+    c.StartRoutine(c.Main());
+    EXPECT_EQ(c.steps, std::vector<std::string>{"start"}) << "a routine runs at once until its first wait";
+    rt.AdvanceFrames(3);
+    EXPECT_EQ(c.steps.back(), "next frame");
+    c.gate = true;
+    rt.timeScale = 0;  // real-time waits ignore the time scale
+    rt.AdvanceSeconds(0.5);
+    EXPECT_EQ(c.steps, (std::vector<std::string>{"start", "next frame", "gate", "child", "child done",
+                                                 "after child", "real"}));
+    EXPECT_EQ(rt.RoutineCount(), 0u);
+}
+
+TEST_F(RuntimeTest, StoppingADeactivatedOrSelfStoppingRoutineIsSafe) {
+    struct Owner : Component {
+        int ticks = 0;
+        Routine Loop() {
+            for (;;) {
+                ++ticks;
+                if (ticks == 3) StopAllRoutines();  // stops itself from inside
+                co_await NextFrame();
+            }
+        }
+    };
+    auto& obj = rt.CreateObject("O");
+    auto& c = obj.Add<Owner>();
+    c.StartRoutine(c.Loop());
+    rt.AdvanceFrames(10);
+    EXPECT_EQ(c.ticks, 3);
+
+    auto h = c.StartRoutine(c.Loop());
+    EXPECT_TRUE(rt.IsRoutineRunning(h));
+    obj.SetActive(false);  // deactivating the owner ends its routines
+    EXPECT_FALSE(rt.IsRoutineRunning(h));
+}
+
+TEST_F(RuntimeTest, TimeScaleAndFrameCounting) {
+    rt.AdvanceFrames(60);
+    EXPECT_EQ(rt.frameCount, 60u);
+    EXPECT_NEAR(rt.time, 1.0, 1e-6);
+    rt.timeScale = 0.5f;
+    rt.AdvanceFrames(60);
+    EXPECT_NEAR(rt.time, 1.5, 1e-6);
+    EXPECT_NEAR(rt.unscaledTime, 2.0, 1e-6);
+}
+
+TEST_F(RuntimeTest, FixedUpdateRunsEveryFiftiethOfASecond) {
+    struct Fixed : Component {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto& f = rt.CreateObject("F").Add<Fixed>();
+    rt.AdvanceFrames(1);  // starts it
+    f.steps = 0;
+    rt.AdvanceFrames(60);
+    EXPECT_NEAR(f.steps, 50, 1);
+}
+
+TEST_F(RuntimeTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+    rt.RegisterScene("A", [](Scene& s) { s.Create("a"); });
+    rt.RegisterScene("B", [](Scene& s) { s.Create("b"); });
+    rt.LoadImmediately("A");
+    auto op = rt.LoadAsync("B");
+    op->allowActivation = false;
+    rt.AdvanceFrames(10);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->done);
+    EXPECT_EQ(rt.ActiveSceneName(), "A");
+    op->allowActivation = true;
+    rt.AdvanceFrames(1);
+    EXPECT_TRUE(op->done);
+    EXPECT_EQ(rt.ActiveSceneName(), "B");
+}
+
+TEST_F(RuntimeTest, TransformsComposeAndSiblingOrderMoves) {
+    auto& parent = rt.CreateObject("P");
+    parent.GetTransform().localPosition = {10, 0, 0};
+    parent.GetTransform().localScale = {2, 2, 1};
+    parent.GetTransform().localRotation = 90;
+    auto& child = rt.CreateObject("C", &parent.GetTransform());
+    child.GetTransform().localPosition = {1, 0, 0};
+    Vec3 w = child.GetTransform().GetPosition();
+    EXPECT_NEAR(w.x, 10, 1e-5);
+    EXPECT_NEAR(w.y, 2, 1e-5);
+    child.GetTransform().SetPosition({12, 0, 0});
+    EXPECT_NEAR(child.GetTransform().localPosition.y, -1, 1e-5);
+
+    auto& a = rt.CreateObject("A", &parent.GetTransform());
+    auto& b = rt.CreateObject("B", &parent.GetTransform());
+    b.GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(parent.Child(0), &b);
+    EXPECT_EQ(a.GetTransform().GetSiblingIndex(), 2);
+    // Reparenting keeps the world position.
+    a.GetTransform().localPosition = {0, 1, 0};
+    Vec3 before = a.GetTransform().GetPosition();
+    a.GetTransform().SetParent(nullptr);
+    EXPECT_NEAR(a.GetTransform().GetPosition().x, before.x, 1e-5);
+    EXPECT_NEAR(a.GetTransform().GetPosition().y, before.y, 1e-5);
+    EXPECT_EQ(parent.GetTransform().ChildCount(), 2u);
+}
+
+TEST_F(RuntimeTest, DeactivationDisablesAndReactivationAwakensLateComponents) {
+    auto& obj = rt.CreateObject("O");
+    obj.SetActive(false);
+    obj.Add<Probe>("late");
+    EXPECT_TRUE(g_log.empty()) << "an inactive object's component waits for activation";
+    obj.SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    obj.SetActive(false);
+    EXPECT_EQ(g_log.back(), "late.OnDisable");
+}
