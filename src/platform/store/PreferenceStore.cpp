@@ -159,7 +159,9 @@ bool PreferenceStore::OpenDatabase(const std::filesystem::path& file, std::strin
         error = "the file is read-only";
         return false;
     }
-    sqlite3_busy_timeout(db_, 1000);
+    // Another connection holding the file only delays this frame's commit; the next frame retries,
+    // so never stall a frame for long.
+    sqlite3_busy_timeout(db_, 50);
     // journal_mode answers with a row; a garbage file fails here with "file is not a database".
     if (!Exec(db_, "PRAGMA journal_mode=WAL", error) || !Exec(db_, "PRAGMA synchronous=NORMAL", error)) {
         return false;

@@ -209,6 +209,28 @@ TEST_F(PreferenceStoreTest, AProcessThatDiesAfterAFrameCommitLosesNothing)
     EXPECT_FALSE(store->HasKey("NotCommitted"));
 }
 
+TEST_F(PreferenceStoreTest, ACommitThatCannotWriteKeepsTheChangesForTheNextFrame)
+{
+    auto store = PreferenceStore::Open(file);
+    store->SetInt("TotalBudget", 500);
+    store->Commit();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("TotalBudget", 400);
+    store->Commit();  // the file is locked by the other connection
+    EXPECT_TRUE(store->HasPendingChanges());
+    EXPECT_EQ(store->GetInt("TotalBudget"), 400);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    store->Commit();
+    EXPECT_FALSE(store->HasPendingChanges());
+    store.reset();
+    EXPECT_EQ(PreferenceStore::Open(file)->GetInt("TotalBudget"), 400);
+}
+
 TEST_F(PreferenceStoreTest, SaveLeavesEverythingInTheDatabaseFileItself)
 {
     auto store = PreferenceStore::Open(file);
