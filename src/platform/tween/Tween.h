@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class SceneObject;
+class TweenManager;
+
+enum class Ease {
+    Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+    InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo,
+    InCirc, OutCirc, InOutCirc, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic,
+    InBounce, OutBounce, InOutBounce
+};
+
+enum class LoopType { Restart, Yoyo, Incremental };
+
+// The eased fraction of the way for t in [0, 1] (t is clamped).
+float Evaluate(Ease ease, float t);
+
+// What a tween animates, written by the typed helpers: `Capture` reads the
+// start value when the tween actually starts, `Apply` writes the value at an
+// eased fraction `e` of the way, `loop` being the number of completed loops
+// (incremental loops move the start along).
+struct TweenTrack {
+    virtual ~TweenTrack() = default;
+    virtual void Capture(bool relative, bool from) = 0;
+    virtual void Apply(float e, int loop) = 0;
+    // Punch-like tracks ignore the ease and drive the whole curve themselves.
+    virtual bool OwnsCurve() const { return false; }
+};
+
+namespace detail {
+struct TweenState;
+}
+
+// A cheap handle to a tween (shared state). Every call on a tween that has
+// ended or was killed does nothing, so a handle may be kept around freely.
+class Tween {
+public:
+    Tween() = default;
+
+    Tween& SetEase(Ease ease);
+    Tween& SetDelay(float seconds);
+    // loops: -1 is infinite. With Yoyo and an even count the tween ends where it began.
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+    // The end value is an offset from the start value captured when the tween starts.
+    Tween& SetRelative(bool relative = true);
+    // true: runs on unscaled time (keeps moving under a time scale of 0).
+    Tween& SetUpdate(bool realtime);
+    Tween& SetId(std::string id);
+    Tween& OnUpdate(std::function<void()> fn);
+    Tween& OnComplete(std::function<void()> fn);
+    Tween& OnStart(std::function<void()> fn);
+    // Runs from the given value to the current one instead.
+    Tween& From();
+
+    // Stops the tween; with complete, it first jumps to its end and runs OnComplete.
+    void Kill(bool complete = false);
+    // Jumps to the end value (of the last loop) and runs OnComplete, then ends.
+    void Complete();
+
+    bool IsActive() const;   // not yet ended or killed
+    bool IsPlaying() const;  // active and past its delay
+    float Duration() const;  // of one loop, without the delay
+    float Elapsed() const;   // within the current loop, without the delay
+    int CompletedLoops() const;
+    const std::string& Id() const;
+
+    bool operator==(const Tween& o) const { return state_ == o.state_; }
+
+private:
+    friend class TweenManager;
+    explicit Tween(std::shared_ptr<detail::TweenState> state) : state_(std::move(state)) {}
+    std::shared_ptr<detail::TweenState> state_;
+};
+
+}  // namespace engine
