@@ -88,7 +88,7 @@ ACHIEVEMENTS = {
                        ["Daily Player", "Loyal Player", "Daily Legend"]),
     "WheelOfFortune": ("Şans çarkını çevir.", "Spin the wheel of fortune.",
                        ["Şanslı", "Çok Şanslı", "Şans Perisi"],
-                       ["Lucky", "Very Lucky", "Fortune's Favourite"]),
+                       ["Lucky", "Very Lucky", "Fortune's Favorite"]),
 }
 
 UI = {

@@ -3,7 +3,7 @@
 
 THEMES = {
 "Fruit": """apple pear plum cherry grape fig lemon lime orange banana kiwi mango melon peach apricot
- date berry papaya guava quince  coconut pineapple strawberry raspberry blueberry blackberry
+ date berry papaya guava quince coconut pineapple strawberry raspberry blueberry blackberry
  cranberry gooseberry tangerine grapefruit watermelon pomegranate nectarine avocado olive""",
 "Vegetables": """pea bean corn leek kale okra beet onion garlic carrot potato tomato pepper celery radish
  turnip lettuce cabbage spinach parsley broccoli cucumber eggplant zucchini pumpkin squash asparagus
@@ -35,7 +35,7 @@ THEMES = {
  austria belgium bolivia croatia denmark ecuador estonia finland germany hungary iceland ireland
  jamaica morocco nigeria romania senegal somalia ukraine vietnam algeria albania thailand portugal
  pakistan malaysia colombia argentina australia indonesia""",
-"Capital Cities": """rome oslo lima kiev doha riga baku cairo paris tokyo delhi dubai seoul quito sofia
+"Capital Cities": """rome oslo lima doha riga baku cairo paris tokyo delhi seoul quito sofia
  minsk dakar accra hanoi tunis amman madrid berlin moscow athens london vienna prague warsaw dublin
  lisbon ankara tehran bogota nairobi beijing bangkok ottawa havana canberra brussels helsinki budapest
  santiago caracas belgrade""",
@@ -74,7 +74,7 @@ THEMES = {
  burger omelet sausage pancake waffle sandwich lasagna risotto curry taco burrito dumpling kebab
  porridge muffin""",
 "Desserts": """cake tart pie fudge candy toffee cookie brownie custard pudding mousse sorbet trifle
- cupcake doughnut pastry meringue cheesecake caramel chocolate marzipan truffle  strudel""",
+ cupcake doughnut pastry meringue cheesecake caramel chocolate marzipan truffle strudel""",
 "Drinks": """tea milk soda cola wine beer juice water cocoa coffee cider lemonade smoothie milkshake
  espresso latte mocha punch tonic""",
 "Spices and Herbs": """salt mint sage dill basil thyme cumin clove anise curry chili ginger pepper
@@ -94,8 +94,8 @@ THEMES = {
 "Feelings": """joy love hope fear rage calm pride shame anger bliss grief envy guilt worry panic relief
  sorrow sadness delight surprise jealousy loneliness happiness boredom excitement gratitude anxiety
  nostalgia""",
-"Tools": """saw  awl vise drill hammer wrench pliers chisel rake hoe spade shovel ladder trowel
- sander clamp level file mallet hatchet crowbar scissors screwdriver wheelbarrow  tape nail
+"Tools": """saw awl vise drill hammer wrench pliers chisel rake hoe spade shovel ladder trowel
+ sander clamp level file mallet hatchet crowbar scissors screwdriver wheelbarrow tape nail
  screw bolt""",
 "Rooms": """hall den attic cellar garage porch patio study office kitchen bedroom bathroom lounge
  pantry closet hallway nursery library basement balcony conservatory corridor""",
@@ -119,8 +119,8 @@ THEMES = {
  microphone headphones""",
 "Fairy Tales": """elf imp fairy witch giant dwarf troll ogre king queen prince princess knight dragon
  castle wizard potion spell wand goblin unicorn mermaid treasure kingdom""",
-"Toys and Games": """ball kite  doll dice cards chess puzzle marble teddy rattle robot blocks
- domino checkers skipping hopscotch puppet""",
+"Toys and Games": """ball kite doll dice cards chess puzzle marble teddy rattle robot blocks
+ domino checkers hopscotch puppet""",
 "Bathroom": """soap comb sink bath tub towel razor brush sponge shampoo toothbrush toothpaste mirror shower
  toilet lotion perfume""",
 "Gemstones": """ruby jade opal pearl topaz agate amber coral garnet quartz sapphire emerald diamond
@@ -129,7 +129,7 @@ THEMES = {
  titanium mercury chrome""",
 "Fabrics": """silk wool felt lace denim linen satin tweed velvet cotton nylon fleece suede chiffon
  corduroy cashmere muslin flannel polyester""",
-"Camping": """tent map rope lamp torch stove match fire hike trail compass lantern kettle flask sleeping
+"Camping": """tent map rope lamp torch stove match fire hike trail compass lantern kettle flask 
  backpack hammock campfire canteen""",
 "Health": """pill cast scar cure nurse fever cough germ virus doctor plaster bandage syringe vaccine
  tablet medicine surgery hospital clinic patient pulse""",
