@@ -1,0 +1,130 @@
+#include "app/App.h"
+
+#include <csignal>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+#include <thread>
+
+#include <spdlog/spdlog.h>
+
+#include "app/AppSettings.h"
+#include "app/Driver.h"
+#include "app/DriverHooks.h"
+#include "content/Constants.h"
+#include "platform/log/Log.h"
+#include "platform/services/Paths.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/tween/TweenManager.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void OnStopSignal(int) { g_stopSignal = 1; }
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+    int exitCode = 0;
+    auto options = AppOptions::Parse(argc, argv, exitCode);
+    if (!options) return exitCode;
+    App app(std::move(*options));
+    return app.Run();
+}
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() {
+    Shutdown();
+    if (runtime_) runtime_->endOfFrame.Remove(this);
+    runtime_.reset();
+    engine::PlayerPrefs::SetStore(nullptr);
+}
+
+int App::Run() {
+    if (!options_.screenshot.empty() || options_.bot) {
+        std::cerr << (options_.bot ? "--bot" : "--screenshot") << ": not available yet\n";
+        return 2;
+    }
+    if (!Open()) return 2;
+    if (options_.drive) return RunDriver();
+    if (!options_.headless)
+        std::cerr << "tessaroon: the window comes in a later version; running headless for now\n";
+    return RunHeadless();
+}
+
+bool App::Open() {
+    std::filesystem::path dataDir = options_.dataDir.empty() ? engine::Paths::DataFolder() : options_.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    engine::Log::Init(dataDir, true);
+    spdlog::info("data folder: {}", dataDir.string());
+
+    std::filesystem::path settingsFile = options_.settingsFile;
+    if (settingsFile.empty() && std::filesystem::exists(dataDir / "settings.json", ec))
+        settingsFile = dataDir / "settings.json";
+    AppSettings settings = settingsFile.empty() ? AppSettings{} : AppSettings::Load(settingsFile);
+    if (!options_.privacyPolicy.empty()) settings.privacyPolicy = options_.privacyPolicy;
+    Constants::ConfigurePrivacyPolicy(settings.privacyPolicy);
+
+    store_ = engine::PreferenceStore::Open(dataDir / "prefs.sqlite3");
+    engine::PlayerPrefs::SetStore(store_.get());
+
+    // The manual clock makes every timing of a driven or bot run reproducible.
+    std::unique_ptr<engine::Clock> clock;
+    if (options_.drive || options_.bot)
+        clock = std::make_unique<engine::ManualClock>();
+    else
+        clock = std::make_unique<engine::RealClock>();
+    runtime_ = std::make_unique<engine::Runtime>(std::move(clock));
+    engine::TweenManager::Of(*runtime_);
+    runtime_->endOfFrame.Add(this, [this] { store_->Commit(); });
+    if (options_.seed) DriverHooks::Seed(*options_.seed);
+
+    RegisterAllScenes(*runtime_);
+    if (!runtime_->HasScene(options_.scene)) {
+        std::string known;
+        for (const auto& name : runtime_->SceneNames()) known += (known.empty() ? "" : ", ") + name;
+        std::cerr << "tessaroon: no scene named \"" << options_.scene << "\" (scenes: " << known << ")\n";
+        return false;
+    }
+    runtime_->LoadImmediately(options_.scene);
+    return true;
+}
+
+int App::RunDriver() {
+    Driver driver(*runtime_, *store_, [this] { Shutdown(); });
+    return driver.Run(std::cin, std::cout);
+}
+
+int App::RunHeadless() {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    using clock = std::chrono::steady_clock;
+    auto next = clock::now();
+    long frames = 0;
+    while (!runtime_->QuitRequested() && !g_stopSignal && (!options_.frames || frames < *options_.frames)) {
+        runtime_->Frame();
+        ++frames;
+        int fps = runtime_->targetFrameRate > 0 ? runtime_->targetFrameRate : 60;
+        next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        auto now = clock::now();
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else
+            next = now;  // a slow frame: do not rush the next ones to catch up
+    }
+    Shutdown();
+    return 0;
+}
+
+void App::Shutdown() {
+    if (shutDown_ || !runtime_) return;
+    shutDown_ = true;
+    runtime_->SendApplicationQuit();
+    store_->Save();
+    spdlog::default_logger()->flush();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The game process: command line, data folder, store, log, runtime, scenes and the loop.
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "platform/core/Runtime.h"
+#include "platform/store/PreferenceStore.h"
+
+// The whole program; main() only calls this.
+int RunApp(int argc, char** argv);
+
+class App {
+public:
+    explicit App(AppOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Runs until the game quits; returns the process exit code.
+    int Run();
+
+private:
+    bool Open();
+    int RunDriver();
+    int RunHeadless();
+    // Quit hooks, then the store to disk. Runs once, whichever way the run ends.
+    void Shutdown();
+
+    AppOptions options_;
+    std::unique_ptr<engine::PreferenceStore> store_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    bool shutDown_ = false;
+};

@@ -1,0 +1,21 @@
+#include "app/AppSettings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/data/Json.h"
+
+TESS_JSON_RECORD(AppSettings, privacyPolicy, remoteConfigUrl)
+
+AppSettings AppSettings::Load(const std::filesystem::path& file) {
+    AppSettings settings;
+    std::ifstream in(file);
+    if (!in) {
+        spdlog::warn("settings file {} cannot be read; using the default settings", file.string());
+        return settings;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    engine::FromJson(text.str(), settings, "settings file " + file.string());
+    return settings;
+}

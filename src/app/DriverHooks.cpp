@@ -1,0 +1,19 @@
+#include "app/DriverHooks.h"
+
+#include "platform/core/Random.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WorldText.h"
+
+void DriverHooks::Seed(std::uint32_t seed) {
+    engine::Random::InitState(seed);
+    seeded.Raise(seed);
+}
+
+std::optional<std::string> DriverHooks::ShownText(const engine::SceneObject& object) {
+    if (auto* text = object.Get<engine::Text>()) return text->text;
+    if (auto* text = object.Get<engine::WorldText>()) return text->text;
+    for (const auto& read : textReaders)
+        if (read)
+            if (auto shown = read(object)) return shown;
+    return std::nullopt;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Where game parts plug into the QA tools (the driver, the bot, the test harness) without those tools
+// knowing the game: the board registers its shuffle generator and its bubble finder here.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/EventSlot.h"
+#include "platform/core/SceneObject.h"
+
+class DriverHooks {
+public:
+    DriverHooks() = delete;
+
+    // Raised after the global generator is reseeded; other generators (the board's shuffle) follow.
+    static inline engine::EventSlot<std::uint32_t> seeded;
+    // The bubble object that shows this piece of a word (UTF-8), or null. Empty until the board sets it.
+    static inline std::function<engine::SceneObject*(const std::string& piece)> findBubble;
+    // Extra readers of the text an object shows (world-space text, say); UI text is read built in.
+    static inline std::vector<std::function<std::optional<std::string>(const engine::SceneObject&)>> textReaders;
+
+    // Reseeds every random generator of the game.
+    static void Seed(std::uint32_t seed);
+    // The text the object shows, if it shows one.
+    static std::optional<std::string> ShownText(const engine::SceneObject& object);
+};

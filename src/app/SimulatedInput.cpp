@@ -1,0 +1,28 @@
+#include "app/SimulatedInput.h"
+
+#include "platform/physics/Physics2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIDispatcher.h"
+
+InputResult SimulatedInput::Tap(engine::Runtime& runtime, engine::SceneObject& object) {
+    // A finger lands in the middle of a UI rect, wherever its pivot is.
+    auto* rect = object.Get<engine::RectTransform>();
+    engine::Vec3 at = rect ? rect->WorldCenter() : object.GetTransform().GetPosition();
+    if (auto* ui = engine::UIDispatcher::Current()) {
+        bool pressesAButton = ui->Enabled() && ui->Raycast(at).button != nullptr;
+        if (ui->Dispatch(at)) return {true, pressesAButton ? "ui" : "blocked by the UI"};
+    }
+    if (engine::Physics2D::TapAt(runtime, at)) return {true, "collider"};
+    return {false, "nothing takes a tap at " + object.Path()};
+}
+
+InputResult SimulatedInput::Press(engine::SceneObject& object) {
+    auto* button = object.Get<engine::Button>();
+    if (!button) return {false, object.Path() + " has no Button"};
+    // The same checks the dispatcher makes before a tap reaches a button.
+    if (std::string why = engine::UIDispatcher::WhyNotPressable(*button); !why.empty())
+        return {false, "not pressed: " + why};
+    if (!button->Press()) return {false, "not pressed: the button refused the press"};
+    return {true, "pressed"};
+}
