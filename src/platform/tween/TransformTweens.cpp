@@ -18,7 +18,8 @@ Tween TransformTo(Transform& t, std::function<T()> get, std::function<void(T)> s
 }  // namespace
 
 Tween DOMove(Transform& t, Vec3 to, float d) {
-    return TransformTo<Vec3>(t, [&t] { return t.GetPosition(); }, [&t](Vec3 p) { t.SetPosition(p); }, to, d);
+    return TransformTo<Vec3>(
+        t, [&t] { return t.GetPosition(); }, [&t](Vec3 p) { t.SetPosition(p); }, to, d);
 }
 
 Tween DOMoveX(Transform& t, float to, float d) {
@@ -44,7 +45,8 @@ Tween DOMoveY(Transform& t, float to, float d) {
 }
 
 Tween DOLocalMove(Transform& t, Vec3 to, float d) {
-    return TransformTo<Vec3>(t, [&t] { return t.localPosition; }, [&t](Vec3 p) { t.localPosition = p; }, to, d);
+    return TransformTo<Vec3>(
+        t, [&t] { return t.localPosition; }, [&t](Vec3 p) { t.localPosition = p; }, to, d);
 }
 
 Tween DOLocalMoveX(Transform& t, float to, float d) {
@@ -58,7 +60,8 @@ Tween DOLocalMoveY(Transform& t, float to, float d) {
 }
 
 Tween DOScale(Transform& t, Vec3 to, float d) {
-    return TransformTo<Vec3>(t, [&t] { return t.localScale; }, [&t](Vec3 s) { t.localScale = s; }, to, d);
+    return TransformTo<Vec3>(
+        t, [&t] { return t.localScale; }, [&t](Vec3 s) { t.localScale = s; }, to, d);
 }
 
 Tween DOScale(Transform& t, float uniform, float d) { return DOScale(t, Vec3(uniform, uniform, uniform), d); }

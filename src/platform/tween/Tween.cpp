@@ -96,6 +96,8 @@ void TweenState::Begin() {
 }
 
 void TweenState::Finish() {
+    if (finishing) return;
+    finishing = true;
     int lastLoop = loops > 0 ? loops - 1 : completedLoops;
     completedLoops = lastLoop + 1;
     elapsed = duration;

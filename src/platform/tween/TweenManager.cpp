@@ -149,17 +149,20 @@ Tween TweenManager::Add(SceneObject* owner, const void* target, std::unique_ptr<
 
 Tween TweenManager::To(SceneObject* owner, const void* target, std::function<float()> get,
                        std::function<void(float)> set, float end, float duration) {
-    return Add(owner, target, std::make_unique<ValueTrack<float>>(std::move(get), std::move(set), end), duration);
+    return Add(owner, target, std::make_unique<ValueTrack<float>>(std::move(get), std::move(set), end),
+               duration);
 }
 
 Tween TweenManager::To(SceneObject* owner, const void* target, std::function<Vec3()> get,
                        std::function<void(Vec3)> set, Vec3 end, float duration) {
-    return Add(owner, target, std::make_unique<ValueTrack<Vec3>>(std::move(get), std::move(set), end), duration);
+    return Add(owner, target, std::make_unique<ValueTrack<Vec3>>(std::move(get), std::move(set), end),
+               duration);
 }
 
 Tween TweenManager::To(SceneObject* owner, const void* target, std::function<int()> get,
                        std::function<void(int)> set, int end, float duration) {
-    return Add(owner, target, std::make_unique<ValueTrack<int>>(std::move(get), std::move(set), end), duration);
+    return Add(owner, target, std::make_unique<ValueTrack<int>>(std::move(get), std::move(set), end),
+               duration);
 }
 
 Tween TweenManager::Punch(SceneObject* owner, const void* target, std::function<Vec3()> get,
@@ -258,8 +261,10 @@ void TweenManager::Compact() {
         return true;
     });
     for (auto& s : added_)
-        if (s->active) tweens_.push_back(std::move(s));
-        else s->Release();
+        if (s->active)
+            tweens_.push_back(std::move(s));
+        else
+            s->Release();
     added_.clear();
 }
 

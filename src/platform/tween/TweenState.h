@@ -31,6 +31,7 @@ struct TweenState {
     int completedLoops = 0;
     bool active = true;
     bool started = false;
+    bool finishing = false;          // jumping to the end: a callback asking again does nothing
     std::uint64_t createdFrame = 0;  // a tween does not move in the frame it was made
 
     void Step(double dt);
