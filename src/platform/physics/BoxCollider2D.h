@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/physics/Collider2D.h"
+
+namespace engine {
+
+// An axis-aligned box in the object's space (it turns with the object).
+class BoxCollider2D : public Collider2D {
+public:
+    Vec2 size{1, 1};
+
+    nlohmann::ordered_json Describe() const override;
+
+protected:
+    std::unique_ptr<b2Shape> NewShape() const override;
+    bool FitShape(b2Shape& shape, Vec2 scale) const override;
+    std::vector<float> Key(Vec2 scale) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "platform/physics/Collider2D.h"
+
+#include <box2d/box2d.h>
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Collider2D::~Collider2D() {
+    if (world_) world_->Detach(*this);
+}
+
+void Collider2D::OnEnable() { PhysicsWorld::Of(GetRuntime()).Attach(*this); }
+
+void Collider2D::OnDisable() {
+    if (world_) world_->Detach(*this);
+    world_ = nullptr;
+}
+
+std::vector<float> Collider2D::Key(Vec2 scale) const {
+    return {scale.x, scale.y, offset.x, offset.y, isTrigger ? 1.0f : 0.0f, density, friction, bounciness};
+}
+
+}  // namespace engine
