@@ -118,7 +118,9 @@ TEST_F(DriverTest, PrefsReadBackWithTheirType) {
         {nullptr, "NeverWritten", "none", nullptr},
     };
     for (const auto& c : cases) {
-        if (c.set) ASSERT_TRUE(Send(c.set)["ok"].get<bool>()) << c.set;
+        if (c.set) {
+            ASSERT_TRUE(Send(c.set)["ok"].get<bool>()) << c.set;
+        }
         Json answer = Send(std::string(R"({"cmd":"prefs.get","key":")") + c.key + "\"}");
         EXPECT_EQ(answer["type"], c.type) << c.key;
         EXPECT_EQ(answer["value"], c.value) << c.key;
