@@ -450,3 +450,16 @@ TEST(TweenManagerOf, AnOwnManagerUnhooksWhenDestroyed) {
     rt.AdvanceFrames(10);
     EXPECT_EQ(value, stopped);
 }
+
+TEST_F(TweenTest, LoadingAnotherSceneCancelsTheOldScenesTweens) {
+    rt.RegisterScene("Next", [](engine::Scene&) {});
+    auto& cell = Make("Cell");
+    bool called = false;
+    engine::DOMove(cell.GetTransform(), {4, 4, 0}, 1).OnComplete([&] { called = true; });
+    tweens.DelayedCall(&cell, 0.5f, [&] { called = true; });
+    rt.AdvanceFrames(5);
+    rt.Load("Next");
+    rt.AdvanceFrames(kFps * 2);  // the cell is gone: a tween still writing to it would be caught here
+    EXPECT_FALSE(called);
+    EXPECT_EQ(tweens.ActiveCount(), 0);
+}
