@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+
+#include "platform/core/EventSlot.h"
+#include "platform/core/Math.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Runtime;
+
+// SDL's events into the game: a tap (mouse or touch, one input) goes to the UI dispatcher, and when
+// the UI does not take it, to the collider under the point (OnTap). Going to the background, focus
+// and closing reach the components' pause/focus/quit hooks; the store is flushed after a pause and
+// a quit. The system's app events (phones) are handled in an event filter, at once, because the
+// system may give the process no more time after sending them.
+class InputRouter {
+public:
+    explicit InputRouter(Runtime& runtime);
+    ~InputRouter();
+    InputRouter(const InputRouter&) = delete;
+    InputRouter& operator=(const InputRouter&) = delete;
+
+    // Maps a position given as a fraction of the window (0..1 both ways, y down) to the world;
+    // false outside the picture (the letterbox bars). Until set, the window is taken to show
+    // the design picture exactly.
+    std::function<bool(float nx, float ny, Vec3& world)> toWorld;
+    // Window size in points for mouse coordinates; 0 = the design size 1080 x 1920.
+    int windowWidth = 0, windowHeight = 0;
+    // What closing the window does. The default runs the quit hooks, flushes the store and asks
+    // the loop to end; the app replaces it with its own shutdown.
+    std::function<void()> onQuit;
+    // The back key (Android back, Escape). With no handler it closes the game, as the back key on
+    // the top screen does; screens that want it add a handler.
+    EventSlot<> backPressed;
+
+    // Handles every queued SDL event; called in the input phase of each frame once attached.
+    void PumpEvents();
+    void Attach();
+    void Detach();
+    // One event; true when it was a tap that something took.
+    bool Handle(const SDL_Event& event);
+    // A tap at a world point: UI first, then the colliders. True when something took it.
+    bool TapAt(Vec3 world);
+
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    void Quit();
+    bool Paused() const { return paused_; }
+
+    int Taps() const { return taps_; }
+
+private:
+    static int EventFilter(void* self, SDL_Event* event);
+    bool MapToWorld(float nx, float ny, Vec3& world) const;
+
+    Runtime& runtime_;
+    bool paused_ = false;
+    bool focused_ = true;
+    bool quit_ = false;
+    bool attached_ = false;
+    int taps_ = 0;
+    void* previousFilterData_ = nullptr;
+    int (*previousFilter_)(void*, SDL_Event*) = nullptr;
+};
+
+}  // namespace engine

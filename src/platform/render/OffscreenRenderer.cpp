@@ -1,0 +1,55 @@
+#include "platform/render/OffscreenRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+OffscreenRenderer::OffscreenRenderer(int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) {
+        spdlog::error("render: no offscreen picture of {}x{} ({})", width, height, SDL_GetError());
+        return;
+    }
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!sdl_) {
+        spdlog::error("render: no software renderer ({})", SDL_GetError());
+        return;
+    }
+    renderer_ = std::make_unique<Renderer>(sdl_);
+    renderer_->SetOutputSize(width, height);
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenRenderer::DrawFrame(Runtime& runtime) {
+    if (!renderer_) return;
+    renderer_->Draw(runtime);
+    SDL_RenderFlush(sdl_);
+}
+
+bool OffscreenRenderer::SaveScreenshot(const std::filesystem::path& file) {
+    if (!surface_) return false;
+    if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
+        spdlog::error("render: cannot write the screenshot {} ({})", file.string(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+Color OffscreenRenderer::PixelAt(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::Clear();
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    const Uint8* p = row + x * 4;
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+int OffscreenRenderer::Width() const { return surface_ ? surface_->w : 0; }
+int OffscreenRenderer::Height() const { return surface_ ? surface_->h : 0; }
+
+}  // namespace engine

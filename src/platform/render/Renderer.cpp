@@ -1,0 +1,406 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+
+#include "platform/core/Runtime.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WorldText.h"
+
+namespace engine {
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    auto ch = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+SDL_Texture* TextureFrom(SDL_Renderer* r, const Bitmap& b) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(b.Data()), b.Width(),
+                                                        b.Height(), 32, b.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return t;
+}
+
+bool Near(float a, float b) { return std::abs(a - b) < 0.01f; }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, const SpriteRegistry& sprites) : target_(target), sprites_(sprites) {
+    int w = 0, h = 0;
+    if (target_ && SDL_GetRendererOutputSize(target_, &w, &h) == 0) camera_.SetOutputSize(w, h);
+    if (target_) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    for (auto& [name, tex] : spriteTextures_)
+        if (tex) SDL_DestroyTexture(tex);
+    for (auto& [key, entry] : texts_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+void Renderer::Draw(Runtime& runtime) {
+    ++frame_;
+    stats_ = {};
+    if (!target_) return;
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_Color bar = ToSdl(clearColor);
+    SDL_SetRenderDrawColor(target_, bar.r, bar.g, bar.b, 255);
+    SDL_RenderClear(target_);
+    const PixelRect& vp = camera_.Viewport();
+    SDL_Rect clip{static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(std::ceil(vp.w)),
+                  static_cast<int>(std::ceil(vp.h))};
+    SDL_RenderSetClipRect(target_, &clip);
+    SDL_Color bg = ToSdl(backgroundColor);
+    SDL_SetRenderDrawColor(target_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(target_, &clip);
+
+    ui_.clear();
+    world_.clear();
+    if (Scene* active = runtime.ActiveScene())
+        for (const auto& root : active->Roots()) Collect(*root, 1, 0, false);
+    for (const auto& root : runtime.PersistentScene().Roots()) Collect(*root, 1, 0, false);
+    std::stable_sort(ui_.begin(), ui_.end(), [](const UiItem& a, const UiItem& b) { return a.order < b.order; });
+    std::stable_sort(world_.begin(), world_.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+
+    auto drawUi = [this](const UiItem& item) {
+        if (auto* image = item.object->Get<Image>(); image && image->Enabled()) DrawImage(*image, item.alpha);
+        if (auto* text = item.object->Get<Text>(); text && text->Enabled()) DrawText(*text, item.alpha);
+    };
+    std::size_t i = 0;
+    for (; i < ui_.size() && ui_[i].order < 0; ++i) drawUi(ui_[i]);
+    for (const WorldItem& w : world_) {
+        if (auto* s = dynamic_cast<SpriteRenderer*>(w.component))
+            DrawSprite(*s, w.alpha);
+        else if (auto* t = dynamic_cast<WorldText*>(w.component))
+            DrawWorldText(*t, w.alpha);
+    }
+    for (; i < ui_.size(); ++i) drawUi(ui_[i]);
+    SDL_RenderSetClipRect(target_, nullptr);
+    if (frame_ % 60 == 0) EvictOldText();
+}
+
+void Renderer::Collect(SceneObject& object, float alpha, int canvasOrder, bool inCanvas) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    bool hasUi = false;
+    for (const auto& c : object.Components()) {
+        Component* comp = c.get();
+        if (!comp->Enabled() || comp->IsDestroyed()) continue;
+        if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
+            alpha *= g->alpha;
+        } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+            canvasOrder = canvas->sortingOrder;
+            inCanvas = true;
+        } else if (dynamic_cast<Image*>(comp) || dynamic_cast<Text*>(comp)) {
+            hasUi = true;
+        } else if (auto* s = dynamic_cast<SpriteRenderer*>(comp)) {
+            world_.push_back({s->sortingOrder, world_.size(), s, alpha});
+        } else if (auto* t = dynamic_cast<WorldText*>(comp)) {
+            world_.push_back({t->sortingOrder, world_.size(), t, alpha});
+        }
+    }
+    if (alpha <= 0) return;  // a faded-out group hides everything below it
+    if (hasUi) ui_.push_back({inCanvas ? canvasOrder : 0, &object, alpha});
+    for (Transform* child : object.GetTransform().Children()) Collect(child->Owner(), alpha, canvasOrder, inCanvas);
+}
+
+SDL_Texture* Renderer::SpriteTexture(const std::string& name, const Sprite** sprite) {
+    *sprite = nullptr;
+    if (name.empty()) {
+        if (!white_) {
+            Bitmap b(4, 4);
+            b.Fill([](float, float) { return -1.0f; }, Color::White());
+            white_ = TextureFrom(target_, b);
+        }
+        return white_;
+    }
+    *sprite = sprites_.Find(name);
+    auto it = spriteTextures_.find(name);
+    if (it != spriteTextures_.end()) return it->second ? it->second : SpriteTexture("", sprite);
+    SDL_Texture* tex = nullptr;
+    if (*sprite)
+        tex = TextureFrom(target_, (*sprite)->pixels);
+    else
+        spdlog::warn("render: no sprite named \"{}\"; drawing a plain rectangle", name);
+    spriteTextures_[name] = tex;
+    if (!tex) {
+        *sprite = nullptr;
+        return SpriteTexture("", sprite);
+    }
+    return tex;
+}
+
+float Renderer::LocalToPixelScale(const Transform& t) const {
+    Vec3 o = t.TransformPoint({0, 0, 0});
+    Vec3 x = t.TransformPoint({1, 0, 0});
+    return (x - o).Length() * camera_.PixelsPerUnit();
+}
+
+void Renderer::Quad(SDL_Texture* tex, const Transform& t, std::array<Corner, 4> q, Color color) {
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = camera_.WorldToPixel(t.TransformPoint(q[i].local));
+    SDL_Color c = ToSdl(color);
+    ++stats_.quads;
+    // bl, tl, tr, br: an upright, unmirrored rectangle goes the fast way.
+    bool upright = Near(p[0].x, p[1].x) && Near(p[2].x, p[3].x) && Near(p[0].y, p[3].y) && Near(p[1].y, p[2].y) &&
+                   p[0].x < p[3].x && p[1].y < p[0].y && q[0].uv.x <= q[3].uv.x && q[1].uv.y <= q[0].uv.y;
+    if (upright) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        SDL_Rect src{static_cast<int>(std::lround(q[1].uv.x * tw)), static_cast<int>(std::lround(q[1].uv.y * th)),
+                     0, 0};
+        src.w = std::max(1, static_cast<int>(std::lround(q[3].uv.x * tw)) - src.x);
+        src.h = std::max(1, static_cast<int>(std::lround(q[3].uv.y * th)) - src.y);
+        SDL_FRect dst{p[1].x, p[1].y, p[3].x - p[1].x, p[3].y - p[1].y};
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_RenderCopyF(target_, tex, &src, &dst);
+        return;
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, c, {q[i].uv.x, q[i].uv.y}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(target_, tex, v, 4, idx, 6);
+}
+
+void Renderer::Polygon(SDL_Texture* tex, const Transform& t, const std::vector<Corner>& fan, Color color) {
+    if (fan.size() < 3) return;
+    SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> v;
+    v.reserve(fan.size());
+    for (const Corner& k : fan) {
+        Vec2 p = camera_.WorldToPixel(t.TransformPoint(k.local));
+        v.push_back({{p.x, p.y}, c, {k.uv.x, k.uv.y}});
+    }
+    std::vector<int> idx;
+    for (std::size_t i = 1; i + 1 < fan.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderGeometry(target_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    ++stats_.quads;
+}
+
+// Nine slices of the rect (x0,y0)-(x1,y1), each cut to the clip rect (fills of sliced bars).
+void Renderer::SlicedQuads(SDL_Texture* tex, const Sprite& sprite, const Transform& t, float x0, float y0,
+                           float x1, float y1, float cx0, float cy0, float cx1, float cy1, Color color) {
+    float w = x1 - x0, h = y1 - y0;
+    float sw = static_cast<float>(sprite.pixels.Width()), sh = static_cast<float>(sprite.pixels.Height());
+    float b = static_cast<float>(sprite.border);
+    // A rect smaller than its corners shrinks them so they still meet.
+    float bx = std::min(b, w / 2), by = std::min(b, h / 2);
+    bx = by = std::min(bx, by);
+    std::vector<float> xs{x0, x1}, us{0, 1}, ys{y0, y1}, vs{1, 0};
+    if (b > 0) {
+        xs = {x0, x0 + bx, x1 - bx, x1};
+        us = {0, b / sw, 1 - b / sw, 1};
+        ys = {y0, y0 + by, y1 - by, y1};
+        vs = {1, 1 - b / sh, b / sh, 0};
+    }
+    for (std::size_t j = 0; j + 1 < ys.size(); ++j)
+        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+            float ax = std::max(xs[i], cx0), bxx = std::min(xs[i + 1], cx1);
+            float ay = std::max(ys[j], cy0), byy = std::min(ys[j + 1], cy1);
+            if (bxx - ax <= 1e-4f || byy - ay <= 1e-4f) continue;
+            auto u = [&](float x) { return us[i] + (us[i + 1] - us[i]) * (x - xs[i]) / (xs[i + 1] - xs[i]); };
+            auto v = [&](float y) { return vs[j] + (vs[j + 1] - vs[j]) * (y - ys[j]) / (ys[j + 1] - ys[j]); };
+            Quad(tex, t,
+                 {Corner{{ax, ay, 0}, {u(ax), v(ay)}}, Corner{{ax, byy, 0}, {u(ax), v(byy)}},
+                  Corner{{bxx, byy, 0}, {u(bxx), v(byy)}}, Corner{{bxx, ay, 0}, {u(bxx), v(ay)}}},
+                 color);
+        }
+}
+
+void Renderer::DrawImage(Image& image, float alpha) {
+    auto* rt = image.Get<RectTransform>();
+    if (!rt) return;
+    Color color = image.color;
+    color.a *= alpha;
+    if (color.a <= 0.002f) return;
+    const Sprite* sprite = nullptr;
+    SDL_Texture* tex = SpriteTexture(image.sprite, &sprite);
+    if (!tex) return;
+    Rect r = rt->LocalRect();
+    float x0 = r.min.x, y0 = r.min.y, x1 = r.max.x, y1 = r.max.y;
+    if (x1 - x0 <= 0 || y1 - y0 <= 0) return;
+    if (image.preserveAspect && sprite) {
+        float aspect = static_cast<float>(sprite->pixels.Width()) / sprite->pixels.Height();
+        float w = x1 - x0, h = y1 - y0;
+        if (w / h > aspect) {
+            float nw = h * aspect;
+            x0 += (w - nw) / 2;
+            x1 = x0 + nw;
+        } else {
+            float nh = w / aspect;
+            y0 += (h - nh) / 2;
+            y1 = y0 + nh;
+        }
+    }
+    const Transform& t = image.GetTransform();
+    float f = Clamp01(image.fillAmount);
+    if (image.fillMethod != FillMethod::None && f <= 0) return;
+    float cx0 = x0, cy0 = y0, cx1 = x1, cy1 = y1;
+    Sprite plain;  // no slices
+    const Sprite& slices = sprite ? *sprite : plain;
+    switch (image.fillMethod) {
+    case FillMethod::None:
+        break;
+    case FillMethod::Horizontal:
+        if (image.fillOrigin == 1) cx0 = x1 - (x1 - x0) * f; else cx1 = x0 + (x1 - x0) * f;
+        break;
+    case FillMethod::Vertical:
+        if (image.fillOrigin == 1) cy0 = y1 - (y1 - y0) * f; else cy1 = y0 + (y1 - y0) * f;
+        break;
+    case FillMethod::Radial360: {
+        if (f >= 1) break;
+        // Clockwise from the origin side, as a fan from the centre out to the rect's edge.
+        constexpr float kPi = std::numbers::pi_v<float>;
+        float mx = (x0 + x1) / 2, my = (y0 + y1) / 2, hw = (x1 - x0) / 2, hh = (y1 - y0) / 2;
+        float start = std::array<float, 4>{-kPi / 2, 0, kPi / 2, kPi}[std::clamp(image.fillOrigin, 0, 3)];
+        float sweep = f * 2 * kPi;
+        std::set<float> steps;
+        for (int k = 0; k <= 64; ++k) steps.insert(sweep * k / 64);
+        float ca = std::atan2(hh, hw);
+        for (float corner : {ca, kPi - ca, -kPi + ca, -ca}) {
+            float s = std::fmod(start - corner + 4 * kPi, 2 * kPi);
+            if (s > 0 && s < sweep) steps.insert(s);
+        }
+        auto uvAt = [&](float x, float y) { return Vec2{(x - x0) / (x1 - x0), 1 - (y - y0) / (y1 - y0)}; };
+        std::vector<Corner> fan{{{mx, my, 0}, uvAt(mx, my)}};
+        for (float s : steps) {
+            float a = start - s;
+            float c = std::cos(a), sn = std::sin(a);
+            float d = std::min(std::abs(c) > 1e-6f ? hw / std::abs(c) : 1e9f, std::abs(sn) > 1e-6f ? hh / std::abs(sn) : 1e9f);
+            float x = mx + c * d, y = my + sn * d;
+            fan.push_back({{x, y, 0}, uvAt(x, y)});
+        }
+        Polygon(tex, t, fan, color);
+        return;
+    }
+    }
+    SlicedQuads(tex, slices, t, x0, y0, x1, y1, cx0, cy0, cx1, cy1, color);
+}
+
+Renderer::TextEntry* Renderer::RenderedText(const void* key, std::uint64_t version, const std::string& text,
+                                            int pixelSize, bool bold, int wrapWidth, int align) {
+    TextEntry& e = texts_[key];
+    e.lastFrame = frame_;
+    if (e.texture && e.version == version && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth && e.text == text)
+        return &e;
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e = TextEntry{version, text, pixelSize, wrapWidth, nullptr, 0, 0, frame_};
+    TTF_Font* font = fonts_.Get(pixelSize, bold);
+    if (!font) return nullptr;
+    ++stats_.textRenders;
+    const SDL_Color white{255, 255, 255, 255};
+    int tw = 0, th = 0;
+    TTF_SizeUTF8(font, text.c_str(), &tw, &th);
+    SDL_Surface* s = nullptr;
+    if (wrapWidth > 0 && (tw > wrapWidth || text.find('\n') != std::string::npos)) {
+        TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                                                 : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER));
+        s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
+    } else {
+        s = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    }
+    if (!s) return nullptr;
+    e.texture = SDL_CreateTextureFromSurface(target_, s);
+    e.w = s->w;
+    e.h = s->h;
+    SDL_FreeSurface(s);
+    if (e.texture) {
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    }
+    return e.texture ? &e : nullptr;
+}
+
+void Renderer::DrawText(Text& text, float alpha) {
+    auto* rt = text.Get<RectTransform>();
+    if (!rt || text.text.empty()) return;
+    Color color = text.color;
+    color.a *= alpha;
+    if (color.a <= 0.002f) return;
+    const Transform& t = text.GetTransform();
+    float scale = LocalToPixelScale(t);
+    int pixelSize = static_cast<int>(std::lround(text.fontSize * scale));
+    if (pixelSize < 2) return;
+    Rect r = rt->LocalRect();
+    int align = static_cast<int>(std::lround(AnchorFractionX(text.alignment) * 2));
+    int wrap = static_cast<int>(std::lround((r.max.x - r.min.x) * scale));
+    TextEntry* e = RenderedText(&text, text.Version(), text.text, pixelSize, text.bold, wrap, align);
+    if (!e) return;
+    ++stats_.texts;
+    float bw = e->w / scale, bh = e->h / scale;
+    float left = r.min.x + (r.max.x - r.min.x - bw) * AnchorFractionX(text.alignment);
+    float top = r.max.y - (r.max.y - r.min.y - bh) * AnchorFractionFromTop(text.alignment);
+    Quad(e->texture, t,
+         {Corner{{left, top - bh, 0}, {0, 1}}, Corner{{left, top, 0}, {0, 0}}, Corner{{left + bw, top, 0}, {1, 0}},
+          Corner{{left + bw, top - bh, 0}, {1, 1}}},
+         color);
+}
+
+void Renderer::DrawSprite(SpriteRenderer& sprite, float alpha) {
+    Color color = sprite.color;
+    color.a *= alpha;
+    if (color.a <= 0.002f || sprite.size.x <= 0 || sprite.size.y <= 0) return;
+    const Sprite* art = nullptr;
+    SDL_Texture* tex = SpriteTexture(sprite.sprite, &art);
+    if (!tex) return;
+    float hw = sprite.size.x / 2, hh = sprite.size.y / 2;
+    Quad(tex, sprite.GetTransform(),
+         {Corner{{-hw, -hh, 0}, {0, 1}}, Corner{{-hw, hh, 0}, {0, 0}}, Corner{{hw, hh, 0}, {1, 0}},
+          Corner{{hw, -hh, 0}, {1, 1}}},
+         color);
+}
+
+void Renderer::DrawWorldText(WorldText& text, float alpha) {
+    if (text.text.empty()) return;
+    Color color = text.color;
+    color.a *= alpha;
+    if (color.a <= 0.002f) return;
+    const Transform& t = text.GetTransform();
+    float scale = LocalToPixelScale(t);
+    int pixelSize = static_cast<int>(std::lround(text.fontSize * scale));
+    if (pixelSize < 2) return;
+    TextEntry* e = RenderedText(&text, text.Version(), text.text, pixelSize, true, 0, 1);
+    if (!e) return;
+    ++stats_.texts;
+    float hw = e->w / scale / 2, hh = e->h / scale / 2;
+    Quad(e->texture, t,
+         {Corner{{-hw, -hh, 0}, {0, 1}}, Corner{{-hw, hh, 0}, {0, 0}}, Corner{{hw, hh, 0}, {1, 0}},
+          Corner{{hw, -hh, 0}, {1, 1}}},
+         color);
+}
+
+void Renderer::EvictOldText() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.lastFrame + 120 < frame_) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

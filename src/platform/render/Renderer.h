@@ -1,0 +1,115 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/SpriteRegistry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Runtime;
+class SceneObject;
+class Component;
+class Transform;
+class Image;
+class Text;
+class SpriteRenderer;
+class WorldText;
+
+// Draws one runtime's scenes onto an SDL renderer (a window's or a software one), in this order:
+//  1. UI of canvases whose sorting order is below 0 (backgrounds behind the board),
+//  2. world sprites and world text (bubbles and their letters), by sorting order, then hierarchy,
+//  3. the rest of the UI, by canvas sorting order, then hierarchy order.
+// Inactive objects and disabled components are skipped; canvas-group alpha multiplies into
+// everything below the group. Rendered text is kept until its text's version changes.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* target, const SpriteRegistry& sprites = SpriteRegistry::Standard());
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    Color clearColor = Color::Hex(0x1b2a49);  // the letterbox bars
+    Color backgroundColor = Color::Hex(0x2c3e66);  // behind the design picture
+
+    void SetOutputSize(int width, int height) { camera_.SetOutputSize(width, height); }
+    const Camera& GetCamera() const { return camera_; }
+    FontLibrary& Fonts() { return fonts_; }
+    const SpriteRegistry& Sprites() const { return sprites_; }
+
+    // Clears and draws everything; the caller presents or reads back.
+    void Draw(Runtime& runtime);
+
+    struct Stats {
+        int quads = 0;
+        int texts = 0;
+        int textRenders = 0;  // texts that had to be rendered again this frame
+    };
+    const Stats& LastFrame() const { return stats_; }
+
+private:
+    struct Corner {
+        Vec3 local;
+        Vec2 uv;
+    };
+    struct TextEntry {
+        std::uint64_t version = 0;
+        std::string text;
+        int pixelSize = 0;
+        int wrapWidth = 0;
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    struct UiItem {
+        int order;
+        SceneObject* object;
+        float alpha;
+    };
+    struct WorldItem {
+        int order;
+        std::size_t sequence;
+        Component* component;
+        float alpha;
+    };
+
+    void Collect(SceneObject& object, float alpha, int canvasOrder, bool inCanvas);
+    void DrawImage(Image& image, float alpha);
+    void DrawText(Text& text, float alpha);
+    void DrawSprite(SpriteRenderer& sprite, float alpha);
+    void DrawWorldText(WorldText& text, float alpha);
+    SDL_Texture* SpriteTexture(const std::string& name, const Sprite** sprite);
+    TextEntry* RenderedText(const void* key, std::uint64_t version, const std::string& text, int pixelSize,
+                            bool bold, int wrapWidth, int align);
+    // A textured quad given in the object's local space (bl, tl, tr, br), clipped to `clip`.
+    void Quad(SDL_Texture* tex, const Transform& t, std::array<Corner, 4> quad, Color color);
+    void Polygon(SDL_Texture* tex, const Transform& t, const std::vector<Corner>& fan, Color color);
+    void SlicedQuads(SDL_Texture* tex, const Sprite& sprite, const Transform& t, float x0, float y0, float x1,
+                     float y1, float clipX0, float clipY0, float clipX1, float clipY1, Color color);
+    float LocalToPixelScale(const Transform& t) const;
+    void EvictOldText();
+
+    SDL_Renderer* target_;
+    const SpriteRegistry& sprites_;
+    Camera camera_;
+    FontLibrary fonts_;
+    std::unordered_map<std::string, SDL_Texture*> spriteTextures_;
+    SDL_Texture* white_ = nullptr;
+    std::unordered_map<const void*, TextEntry> texts_;
+    std::vector<UiItem> ui_;
+    std::vector<WorldItem> world_;
+    std::uint64_t frame_ = 0;
+    Stats stats_;
+};
+
+}  // namespace engine
