@@ -11,7 +11,11 @@
 namespace engine {
 
 namespace {
-Runtime* g_current = nullptr;
+// Runtimes alive in this process, newest last; Current() is the newest.
+std::vector<Runtime*>& Alive() {
+    static std::vector<Runtime*> alive;
+    return alive;
+}
 constexpr double kEpsilon = 1e-9;
 constexpr float kMaxDeltaTime = 1.0f / 3.0f;
 constexpr int kMaxFixedStepsPerFrame = 8;
@@ -20,12 +24,12 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 Runtime::Runtime(std::unique_ptr<Clock> clock)
     : clock_(clock ? std::move(clock) : std::make_unique<RealClock>()),
       persistent_(std::make_unique<Scene>(*this, "DontDestroyOnLoad")) {
-    previous_ = g_current;
-    g_current = this;
+    Alive().push_back(this);
     lastClock_ = clock_->Now();
 }
 
 Runtime::~Runtime() {
+    shutdown.Raise();
     // Tear down without hooks running into half-freed objects: scenes first,
     // then forget the routines (their frames belong to destroyed components).
     active_.reset();
@@ -34,16 +38,16 @@ Runtime::~Runtime() {
         if (r.handle) r.handle.destroy();
     routines_.clear();
     invocations_.clear();
-    if (g_current == this) g_current = previous_;
+    std::erase(Alive(), this);
 }
 
 Runtime& Runtime::Current() {
-    assert(g_current && "no engine::Runtime is alive");
-    if (!g_current) throw std::logic_error("no engine::Runtime is alive");
-    return *g_current;
+    assert(!Alive().empty() && "no engine::Runtime is alive");
+    if (Alive().empty()) throw std::logic_error("no engine::Runtime is alive");
+    return *Alive().back();
 }
 
-Runtime* Runtime::TryCurrent() { return g_current; }
+Runtime* Runtime::TryCurrent() { return Alive().empty() ? nullptr : Alive().back(); }
 
 ManualClock* Runtime::GetManualClock() { return clock_->IsManual() ? static_cast<ManualClock*>(clock_.get()) : nullptr; }
 

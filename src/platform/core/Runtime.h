@@ -118,6 +118,7 @@ public:
     EventSlot<> endOfFrame;               // 7: after destruction and loading (store commit)
     EventSlot<SceneObject*> objectDestroyed;  // an object is going away: cancel what it owns
     EventSlot<const std::string&> sceneLoaded;  // a scene was built and awoken
+    EventSlot<> shutdown;                 // the runtime is being destroyed (first thing in ~Runtime)
 
     // ---- routines (used through Component)
     RoutineHandle StartRoutine(Component& owner, Routine routine);
@@ -202,7 +203,6 @@ private:
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
     bool inFrame_ = false;
-    Runtime* previous_ = nullptr;
 };
 
 }  // namespace engine
