@@ -13,6 +13,7 @@
 #include "app/Driver.h"
 #include "app/DriverHooks.h"
 #include "content/Constants.h"
+#include "platform/audio/Audio.h"
 #include "platform/log/Log.h"
 #include "platform/services/Paths.h"
 #include "platform/store/PlayerPrefs.h"
@@ -42,6 +43,7 @@ App::~App() {
     if (runtime_) runtime_->endOfFrame.Remove(this);
     runtime_.reset();
     engine::PlayerPrefs::SetStore(nullptr);
+    engine::Audio::SetBackend(nullptr);
 }
 
 int App::Run() {
@@ -81,6 +83,7 @@ bool App::Open() {
         clock = std::make_unique<engine::RealClock>();
     runtime_ = std::make_unique<engine::Runtime>(std::move(clock));
     engine::TweenManager::Of(*runtime_);
+    engine::Audio::SetBackend(&nullAudio_);  // the window build picks SDL_mixer here
     runtime_->endOfFrame.Add(this, [this] { store_->Commit(); });
     if (options_.seed) DriverHooks::Seed(*options_.seed);
 

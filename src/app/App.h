@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -27,6 +28,7 @@ private:
     void Shutdown();
 
     AppOptions options_;
+    engine::NullAudioBackend nullAudio_;  // headless: sound goes nowhere
     std::unique_ptr<engine::PreferenceStore> store_;
     std::unique_ptr<engine::Runtime> runtime_;
     bool shutDown_ = false;

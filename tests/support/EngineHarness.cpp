@@ -13,7 +13,10 @@ EngineHarness::EngineHarness()
     runtime_->endOfFrame.Add(this, [this] { store_->Commit(); });
 }
 
-EngineHarness::~EngineHarness() {
+EngineHarness::~EngineHarness() { ShutDown(); }
+
+void EngineHarness::ShutDown() {
+    if (!runtime_) return;
     runtime_.reset();  // components may still write prefs while their scene goes
     engine::PlayerPrefs::SetStore(nullptr);
     store_.reset();

@@ -39,6 +39,11 @@ public:
     template <class T>
     T* Get() const { return runtime_->FindInActiveScene<T>(); }
 
+protected:
+    // Destroys the runtime (every scene's OnDestroy runs now), then lets go of the store. A derived
+    // harness calls it first in its destructor, while what the components use is still alive.
+    void ShutDown();
+
 private:
     TempDir dir_;
     std::unique_ptr<engine::PreferenceStore> store_;

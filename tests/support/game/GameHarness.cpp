@@ -3,10 +3,12 @@
 #include "app/Driver.h"
 #include "app/DriverHooks.h"
 #include "app/SimulatedInput.h"
+#include "platform/audio/Audio.h"
 #include "platform/services/Services.h"
 #include "scenes/Scenes.h"
 
 GameHarness::GameHarness() {
+    engine::Audio::SetBackend(&audio);
     engine::Services::Install(&ads);
     engine::Services::Install(&analytics);
     engine::Services::Install(&remoteConfig);
@@ -16,7 +18,11 @@ GameHarness::GameHarness() {
     RegisterAllScenes(Runtime());
 }
 
-GameHarness::~GameHarness() { engine::Services::Reset(); }
+GameHarness::~GameHarness() {
+    ShutDown();  // the scenes go while the services and the audio they use are still here
+    engine::Services::Reset();
+    engine::Audio::SetBackend(nullptr);
+}
 
 testing::AssertionResult GameHarness::Press(std::string_view pathOrName) {
     auto* object = Find(pathOrName);

@@ -1,6 +1,6 @@
 #pragma once
 // The game headless, as the tests play it: the engine harness (manual clock, temporary store) with
-// every scene of the game registered, recording stand-ins for the outside services, and taps and
+// every scene of the game registered, null audio, recording stand-ins for the outside services, and taps and
 // presses through the same path as the driver.
 //
 //     GameHarness game;
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/services/FixedDeviceInfo.h"
 #include "platform/services/RecordingAdNetwork.h"
 #include "platform/services/RecordingAnalytics.h"
@@ -36,6 +37,8 @@ public:
     // The driver's "state" answer.
     nlohmann::ordered_json State();
 
+    // Sound that plays nothing and writes down what played.
+    engine::NullAudioBackend audio;
     // The outside services, installed for the harness's lifetime.
     engine::RecordingAdNetwork ads;
     engine::RecordingAnalytics analytics;
