@@ -30,8 +30,11 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
 
 Runtime::~Runtime() {
     shutdown.Raise();
-    // Tear down without hooks running into half-freed objects: scenes first,
-    // then forget the routines (their frames belong to destroyed components).
+    // Like a quit: every component is disabled and destroyed with its hooks
+    // (so class-level instances clear themselves), then the objects are freed.
+    ProcessDestroyQueue();
+    if (active_) TearDown(*active_);
+    TearDown(*persistent_);
     active_.reset();
     persistent_.reset();
     for (auto& r : routines_)
@@ -141,9 +144,15 @@ void Runtime::UnloadActive() {
     // Roots that survive (marked while in this scene) move out too.
     for (auto* r : roots)
         if (r->survivesLoads_) DontDestroyOnLoad(*r);
+    TearDown(*active_);
+    active_.reset();
+}
 
+// Disables and destroys every component of the scene (hooks run, owned work
+// is cancelled); the objects themselves are freed with the scene.
+void Runtime::TearDown(Scene& scene) {
     std::vector<SceneObject*> all;
-    for (auto& r : active_->roots_) CollectHierarchy(*r, all);
+    for (auto& r : scene.roots_) CollectHierarchy(*r, all);
     for (auto* o : all) {
         o->destroyRequested_ = true;
         CancelOwned(*o);
@@ -158,10 +167,9 @@ void Runtime::UnloadActive() {
                 c->OnDestroy();
             }
     for (auto* o : all) CancelOwned(*o);
-    std::erase_if(pendingAwake_, [&](Component* c) { return c->owner_->scene_ == active_.get(); });
-    std::erase_if(destroyQueue_, [&](SceneObject* o) { return o->scene_ == active_.get(); });
-    std::erase_if(componentDestroyQueue_, [&](Component* c) { return c->owner_->scene_ == active_.get(); });
-    active_.reset();
+    std::erase_if(pendingAwake_, [&](Component* c) { return c->owner_->scene_ == &scene; });
+    std::erase_if(destroyQueue_, [&](SceneObject* o) { return o->scene_ == &scene; });
+    std::erase_if(componentDestroyQueue_, [&](Component* c) { return c->owner_->scene_ == &scene; });
 }
 
 // ---------------------------------------------------------------- objects

@@ -178,6 +178,7 @@ private:
     void DestroyNow(SceneObject& o);
     void CancelOwned(SceneObject& o);
     void UnloadActive();
+    void TearDown(Scene& scene);
     void BuildScene(const std::string& name);
     void RescueSurvivors(SceneObject& o);
 

@@ -13,8 +13,14 @@ namespace engine {
 
 namespace {
 
-float Mix(float a, float b, float e, int loop) { return a + (b - a) * (static_cast<float>(loop) + e); }
-Vec3 Mix(Vec3 a, Vec3 b, float e, int loop) { return a + (b - a) * (static_cast<float>(loop) + e); }
+// Exact at both ends: a tween that completes lands on its end value, not one float step short.
+float Mix(float a, float b, float e, int loop) {
+    float t = static_cast<float>(loop) + e;
+    if (t == 0.0f) return a;
+    if (t == 1.0f) return b;
+    return a + (b - a) * t;
+}
+Vec3 Mix(Vec3 a, Vec3 b, float e, int loop) { return {Mix(a.x, b.x, e, loop), Mix(a.y, b.y, e, loop), Mix(a.z, b.z, e, loop)}; }
 int Mix(int a, int b, float e, int loop) {
     return static_cast<int>(std::lround(Mix(static_cast<float>(a), static_cast<float>(b), e, loop)));
 }

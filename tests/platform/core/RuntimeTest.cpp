@@ -303,3 +303,14 @@ TEST_F(RuntimeTest, DeactivationDisablesAndReactivationAwakensLateComponents) {
     obj.SetActive(false);
     EXPECT_EQ(g_log.back(), "late.OnDisable");
 }
+
+TEST(RuntimeTeardown, DestroyingTheRuntimeRunsEveryDestroyHookSoInstancesClear) {
+    Single::instance = nullptr;
+    {
+        Runtime rt(std::make_unique<ManualClock>());
+        rt.RegisterScene("A", [](Scene& s) { s.Create("Manager").Add<Single>(); });
+        rt.LoadImmediately("A");
+        ASSERT_NE(Single::instance, nullptr);
+    }
+    EXPECT_EQ(Single::instance, nullptr) << "a later runtime must not find a dangling instance";
+}
