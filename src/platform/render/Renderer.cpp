@@ -178,7 +178,7 @@ void Renderer::Quad(SDL_Texture* tex, const Transform& t, std::array<Corner, 4> 
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, c, {q[i].uv.x, q[i].uv.y}};
+    for (int i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, c, {Clamp01(q[i].uv.x), Clamp01(q[i].uv.y)}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(target_, tex, v, 4, idx, 6);
 }
@@ -190,13 +190,16 @@ void Renderer::Polygon(SDL_Texture* tex, const Transform& t, const std::vector<C
     v.reserve(fan.size());
     for (const Corner& k : fan) {
         Vec2 p = camera_.WorldToPixel(t.TransformPoint(k.local));
-        v.push_back({{p.x, p.y}, c, {k.uv.x, k.uv.y}});
+        // SDL refuses the whole call for a coordinate a rounding error outside 0..1.
+        v.push_back({{p.x, p.y}, c, {Clamp01(k.uv.x), Clamp01(k.uv.y)}});
     }
     std::vector<int> idx;
     for (std::size_t i = 1; i + 1 < fan.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-    SDL_RenderGeometry(target_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    if (SDL_RenderGeometry(target_, tex, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size())) != 0)
+        spdlog::debug("render: geometry refused ({})", SDL_GetError());
     ++stats_.quads;
 }
 

@@ -1,0 +1,212 @@
+#include "platform/input/InputRouter.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/core/Runtime.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIDispatcher.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Counts every hook the router should reach.
+class Probe : public engine::Component {
+public:
+    int taps = 0, quits = 0;
+    std::vector<bool> pauses, focuses;
+    void OnTap() override { ++taps; }
+    void OnApplicationPause(bool p) override { pauses.push_back(p); }
+    void OnApplicationFocus(bool f) override { focuses.push_back(f); }
+    void OnApplicationQuit() override {
+        ++quits;
+        engine::PlayerPrefs::SetInt("WrittenOnQuit", 7);
+    }
+};
+
+// A button at the top of the design (design px 540,460 from the top-left) and a ball with a
+// collider at the bottom (design px 540,1460); the SDL dummy video driver carries the events.
+class InputRouterTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        store = engine::PreferenceStore::Open(dir / "prefs.sqlite3");
+        engine::PlayerPrefs::SetStore(store.get());
+        rt.RegisterScene("Input", [this](engine::Scene& scene) {
+            dispatcher = &scene.Create("EventSystem").Add<engine::UIDispatcher>();
+            auto& canvas = engine::Canvas::Create(scene);
+            auto& panel = scene.Create("Panel", canvas.Owner());
+            group = &panel.Add<engine::CanvasGroup>();
+            auto& b = scene.Create("Button", panel);
+            b.GetTransform().localPosition = {0, 500, 0};
+            b.Add<engine::RectTransform>().size = {400, 200};
+            b.Add<engine::Image>();
+            button = &b.Add<engine::Button>();
+            button->AddListener([this] { ++presses; });
+            auto& ball = scene.Create("Ball");
+            ball.GetTransform().localPosition = {0, -5, 0};
+            ball.Add<engine::CircleCollider2D>().radius = 1;
+            probe = &ball.Add<Probe>();
+        });
+        rt.LoadImmediately("Input");
+        router = std::make_unique<engine::InputRouter>(rt);
+        router->Attach();
+    }
+    void TearDown() override {
+        router.reset();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        engine::PlayerPrefs::SetStore(nullptr);
+    }
+
+    void Mouse(float x, float y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.which = which;
+        e.button.x = static_cast<int>(x);
+        e.button.y = static_cast<int>(y);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    void Finger(float x, float y) {
+        SDL_Event e{};
+        e.type = SDL_FINGERDOWN;
+        e.tfinger.x = x / 1080.0f;
+        e.tfinger.y = y / 1920.0f;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    void Push(Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+    }
+    void Window(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+
+    test::TempDir dir;
+    std::unique_ptr<engine::PreferenceStore> store;
+    engine::Runtime rt{std::make_unique<engine::ManualClock>()};
+    std::unique_ptr<engine::InputRouter> router;
+    engine::UIDispatcher* dispatcher = nullptr;
+    engine::CanvasGroup* group = nullptr;
+    engine::Button* button = nullptr;
+    Probe* probe = nullptr;
+    int presses = 0;
+};
+
+TEST_F(InputRouterTest, MouseAndTouchReachTheButtonUnderThePoint) {
+    Mouse(540, 460);
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(presses, 1);
+    Finger(540, 460);
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(presses, 2);
+    Mouse(100, 100);  // nothing there
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(probe->taps, 0);
+}
+
+TEST_F(InputRouterTest, ATouchCountsOnceThoughItAlsoComesAsAMouseEvent) {
+    Finger(540, 460);
+    Mouse(540, 460, SDL_TOUCH_MOUSEID);
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(InputRouterTest, ADisabledDispatcherOrALockedGroupKeepsTheButtonUnpressed) {
+    dispatcher->SetEnabled(false);
+    Mouse(540, 460);
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(presses, 0);
+    dispatcher->SetEnabled(true);
+    group->interactable = false;
+    Finger(540, 460);
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(presses, 0);
+    group->interactable = true;
+    Finger(540, 460);
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(InputRouterTest, ATapOutsideTheUiReachesTheColliderUnderIt) {
+    Mouse(540, 1460);  // world 0,-5
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(probe->taps, 1);
+    Finger(560, 1440);
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(probe->taps, 2);
+    Mouse(900, 1460);  // beside the ball
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(probe->taps, 2);
+    EXPECT_EQ(presses, 0);
+}
+
+TEST_F(InputRouterTest, TheWindowsMappingIsUsedForMouseCoordinates) {
+    // A window half the design size: mouse points are half the design pixels.
+    router->windowWidth = 540;
+    router->windowHeight = 960;
+    Mouse(270, 230);
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(InputRouterTest, GoingToTheBackgroundPausesAndFlushesTheStore) {
+    engine::PlayerPrefs::SetInt("Level", 4);
+    Push(SDL_APP_WILLENTERBACKGROUND);  // handled in the filter, at once
+    ASSERT_EQ(probe->pauses, std::vector<bool>{true});
+    EXPECT_EQ(engine::PreferenceStore::Open(dir / "prefs.sqlite3")->GetInt("Level"), 4);
+    Window(SDL_WINDOWEVENT_MINIMIZED);  // the same pause, told twice
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(probe->pauses, std::vector<bool>{true});
+    Push(SDL_APP_DIDENTERFOREGROUND);
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(InputRouterTest, FocusFollowsTheWindow) {
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(probe->focuses, (std::vector<bool>{false, true}));
+}
+
+TEST_F(InputRouterTest, ClosingRunsTheQuitHooksAndKeepsWhatTheyWrote) {
+    Push(SDL_QUIT);
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(probe->quits, 1);
+    EXPECT_TRUE(rt.QuitRequested());
+    EXPECT_EQ(engine::PreferenceStore::Open(dir / "prefs.sqlite3")->GetInt("WrittenOnQuit"), 7);
+}
+
+TEST_F(InputRouterTest, TheBackKeyGoesToItsHandlerOrClosesTheGame) {
+    int backs = 0;
+    router->backPressed.Add(this, [&] { ++backs; });
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&e);
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(probe->quits, 0);
+    router->backPressed.Remove(this);
+    SDL_PushEvent(&e);
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(probe->quits, 1);
+}
+
+}  // namespace
