@@ -62,7 +62,12 @@ bool App::Open() {
     std::filesystem::path dataDir = options_.dataDir.empty() ? engine::Paths::DataFolder() : options_.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
-    engine::Log::Init(dataDir, true);
+#ifdef NDEBUG
+    const bool console = options_.headless || options_.drive;  // a windowed release logs to the file only
+#else
+    const bool console = true;
+#endif
+    engine::Log::Init(dataDir, console);
     spdlog::info("data folder: {}", dataDir.string());
 
     std::filesystem::path settingsFile = options_.settingsFile;
