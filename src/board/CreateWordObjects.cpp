@@ -1,0 +1,137 @@
+#include "board/CreateWordObjects.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "board/CurrentWordsContainer.h"
+#include "board/GameObjectPool.h"
+#include "board/WordCellData.h"
+#include "board/WordContainerData.h"
+#include "content/GameDataController.h"
+#include "content/WordGameData.h"
+#include "platform/data/Localization.h"
+#include "platform/data/Text.h"
+#include "platform/ui/Text.h"
+
+bool CreateWordObjects::IsHiddenCategory(int userLevel) {
+    const int number = userLevel + 1;
+    spdlog::debug("hidden-category test for level number {}", number);
+    if (!GameDataController::instance) return false;
+    const HiddenCategories& hidden = GameDataController::instance->hiddenCategories;
+    if (std::find(hidden.staticLevelIndexes.begin(), hidden.staticLevelIndexes.end(), number) !=
+        hidden.staticLevelIndexes.end())
+        return true;
+    for (const LevelLimits& limit : hidden.levelLimits) {
+        // A mod of 0 never gets this far: the record's reader drops such limits.
+        if (limit.mod != 0 && limit.minLevel <= number && number < limit.maxLevel && number % limit.mod == 0)
+            return true;
+    }
+    return false;
+}
+
+float CreateWordObjects::WordWidth(std::size_t letters, float cellWidth, float cellSpacing) {
+    if (letters == 0) return 0;
+    return cellWidth * static_cast<float>(letters) + cellSpacing * static_cast<float>(letters - 1);
+}
+
+CreateWordObjects::RowAssignment CreateWordObjects::AssignRows(const std::vector<std::u16string>& words,
+                                                               float cellWidth, float cellSpacing,
+                                                               float gridSpacing, float maxWidth,
+                                                               int deleteIndexAfterThisRow) {
+    RowAssignment result;
+    if (words.empty()) return result;
+    std::vector<std::u16string> row{words.front()};
+    float width = WordWidth(words.front().size(), cellWidth, cellSpacing);
+    int rowIndex = 0;
+    result.keptWords = 1;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const float wordWidth = WordWidth(words[i].size(), cellWidth, cellSpacing);
+        const float candidate = width + gridSpacing + wordWidth;
+        if (candidate <= maxWidth) {
+            row.push_back(words[i]);
+            width = candidate;
+        } else {
+            result.rows.push_back(std::move(row));
+            row = {words[i]};
+            width = wordWidth;
+            if (++rowIndex > deleteIndexAfterThisRow) return result;
+        }
+        result.keptWords = i + 1;
+    }
+    result.rows.push_back(std::move(row));
+    return result;
+}
+
+void CreateWordObjects::CreateNewLevel(GameMode gameMode, int UserLevel) {
+    std::string title = WordGameData::instance ? WordGameData::instance->GetCategoryName(UserLevel) : "";
+    if (title.find('*') != std::string::npos || (gameMode == GameMode::Classic && IsHiddenCategory(UserLevel)))
+        title = engine::Localization::Get("HiddenCategory");
+    if (categoryText) categoryText->SetText(title);
+    CalculateRowCountAndSetContainersRowIndex();
+    CreateContainers();
+    CreateWordCells();
+    CreateRows();
+}
+
+void CreateWordObjects::CalculateRowCountAndSetContainersRowIndex() {
+    if (!currentWordContainer) return;
+    auto& words = currentWordContainer->currentWordList;
+    RowAssignment rows = AssignRows(words, cellWidth, cellSpacing, gridSpacing, maxWidth, deleteIndexAfterThisRow);
+    if (rows.keptWords < words.size()) {
+        spdlog::warn("{} word(s) do not fit the grid's rows and are left out of the level",
+                     words.size() - rows.keptWords);
+        words.resize(rows.keptWords);
+    }
+    containerStringList = std::move(rows.rows);
+}
+
+void CreateWordObjects::CreateContainers() {
+    if (!currentWordContainer) return;
+    for (const auto& word : currentWordContainer->currentWordList) {
+        engine::SceneObject& object = wordContainerObject
+                                          ? GetRuntime().Instantiate(wordContainerObject, &GetTransform())
+                                          : GetRuntime().CreateObject(engine::Utf16ToUtf8(word), &GetTransform());
+        auto* data = object.Get<WordContainerData>();
+        if (!data) data = &object.Add<WordContainerData>();
+        data->containerText = word;
+        containerWithNameDictionary.emplace_back(word, data);
+    }
+}
+
+void CreateWordObjects::CreateWordCells() {
+    if (!GameObjectPool::instance) return;
+    for (auto& [word, container] : containerWithNameDictionary) {
+        for (char16_t letter : word) {
+            engine::SceneObject& cell = GameObjectPool::instance->GetSquareWordObject();
+            cell.GetTransform().SetParent(&container->GetTransform(), false);
+            cell.GetTransform().localScale = {0, 0, 0};
+            auto* data = cell.Get<WordCellData>();
+            if (data->cellText) {
+                data->cellText->Owner().SetActive(false);
+                data->cellText->SetText(engine::Utf16ToUtf8(std::u16string(1, letter)));
+            }
+            data->cellName = std::u16string(1, letter);
+            container->containerWordCellsList.push_back(data);
+        }
+    }
+}
+
+void CreateWordObjects::CreateRows() {
+    for (const auto& row : containerStringList) {
+        currentRow = rowObject ? &GetRuntime().Instantiate(rowObject, &GetTransform())
+                               : &GetRuntime().CreateObject("Row", &GetTransform());
+        for (const auto& word : row) {
+            if (WordContainerData* container = FindWord(word)) {
+                container->GetTransform().SetParent(&currentRow->GetTransform(), false);
+                container->GetTransform().localScale = {1, 1, 0};
+            }
+        }
+    }
+}
+
+WordContainerData* CreateWordObjects::FindWord(const std::u16string& text) const {
+    for (const auto& [word, container] : containerWithNameDictionary)
+        if (word == text) return container;
+    return nullptr;
+}

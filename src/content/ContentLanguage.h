@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+// The content language and upper-casing culture, read from the store at the moment of use.
+class ContentLanguage {
+public:
+    ContentLanguage() = delete;
+
+    // "LangCode" (absent: "TR"). It names resource paths, so a value with anything but letters,
+    // digits, '-' and '_' is treated as "TR" with a log line.
+    static std::string Code();
+    // "CultureInfo" (absent: "en-US"), for upper-casing the words of XML content.
+    static std::string Culture();
+    static bool IsSafeCode(const std::string& code);
+};

@@ -1,0 +1,91 @@
+#include "content/LevelManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "board/GameController.h"
+#include "content/Constants.h"
+#include "content/ContentLanguage.h"
+#include "platform/core/SingleInstance.h"
+#include "platform/data/Resources.h"
+#include "platform/store/PlayerPrefs.h"
+
+using engine::PlayerPrefs;
+
+void LevelManager::Awake() {
+    engine::ClaimSingleInstance(instance, *this, engine::Duplicate::DestroyComponent);
+}
+
+void LevelManager::OnEnable() {
+    if (instance != this || activated_) return;
+    activated_ = true;
+    const bool loaded = LoadLevelSystem();
+    GetCategoryInfo();
+    // Without a level system there is nothing to be finished with; leave the flags alone.
+    if (!loaded) return;
+    const bool classic = GameController::gameMode == GameMode::Classic;
+    if (classic && PlayerPrefs::GetInt(Constants::userLevel) >= packageInfo.levelCount) isGameOver = true;
+    currentUserLevel = PlayerPrefs::GetInt(classic ? Constants::userLevel : Constants::dailyGameLevel);
+}
+
+void LevelManager::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
+
+bool LevelManager::LoadLevelSystem() {
+    const std::string path = "LevelInfos/" + ContentLanguage::Code();
+    const auto text = engine::Resources::LoadText(path);
+    if (!text) {
+        spdlog::error("level system {} could not be loaded; the game has no classic levels until it is fixed",
+                      path);
+        return false;
+    }
+    return engine::FromJson(*text, levelSystemInfo, "level system " + path);
+}
+
+void LevelManager::GetTotalLevelCount() {
+    int total = 0;
+    for (const Title& title : levelSystemInfo.levelInfo)
+        for (const InnerTitle& inner : title.innerLevel) total += inner.innerLevelCount;
+    packageInfo.levelCount = total;
+}
+
+void LevelManager::GetCategoryInfo() {
+    packageInfo = PackageInfo{};
+    if (GameController::gameMode == GameMode::Classic) LoadLevelSystem();
+    GetTotalLevelCount();
+
+    const int level = currentUserLevel;
+    const auto& titles = levelSystemInfo.levelInfo;
+    int sum = 0;
+    int innersPassed = 0;
+    for (std::size_t t = 0; t < titles.size(); ++t) {
+        const auto& inners = titles[t].innerLevel;
+        for (std::size_t j = 0; j < inners.size(); ++j, ++innersPassed) {
+            sum += inners[j].innerLevelCount;
+            if (level >= sum) continue;
+            const int start = sum - inners[j].innerLevelCount;
+            packageInfo.titleName = titles[t].titleName;
+            packageInfo.nextTitle = t + 1 < titles.size() ? titles[t + 1].titleName : std::string{};
+            packageInfo.currentCategoryIndex = static_cast<int>(t);
+            packageInfo.innerCategoryIndex = static_cast<int>(j);
+            packageInfo.totalInnerCategoryCount = static_cast<int>(inners.size());
+            packageInfo.currentIndexAtInnerCategory = level - start;
+            packageInfo.totalLevelCountInInnerCategory = inners[j].innerLevelCount;
+            if (packageInfo.currentIndexAtInnerCategory + 1 == packageInfo.totalLevelCountInInnerCategory) {
+                packageInfo.isInnerCategoryFinished = true;
+                packageInfo.isCategoryFinished = j + 1 == inners.size();
+            }
+            packageInfo.solvedInnerCategoryCount = innersPassed;
+            packageInfo.infoIndexer = innersPassed;
+            return;
+        }
+    }
+}
+
+void LevelManager::StartTemporaryLevel(int startLevel) {
+    temporaryLevel = startLevel;
+    isTemporary = true;
+}
+
+void LevelManager::ResetTemporaryLevel() {
+    isTemporary = false;
+    isSaveable = false;
+}

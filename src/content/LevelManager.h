@@ -1,0 +1,36 @@
+#pragma once
+#include "content/LevelSystemInfo.h"
+#include "content/PackageInfo.h"
+#include "platform/core/Component.h"
+
+// The level system of the language and the player's place in it, plus the run's flags: a replay
+// of a finished level (the temporary level), whether that replay may be saved, and whether every
+// classic level is done. One instance for the whole run: a later copy removes only itself.
+class LevelManager : public engine::Component {
+public:
+    static inline LevelManager* instance = nullptr;
+
+    LevelSystemInfo levelSystemInfo;
+    bool isTemporary = false;
+    bool isSaveable = false;
+    bool isGameOver = false;
+    int currentUserLevel = 0;
+    int temporaryLevel = 0;
+    PackageInfo packageInfo;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    void GetCategoryInfo();
+    void GetTotalLevelCount();
+    void StartTemporaryLevel(int startLevel);
+    void ResetTemporaryLevel();
+
+    // Reads "LevelInfos/<LangCode>". A missing or unreadable description logs a line and keeps
+    // the one held (empty at start: no levels). Returns whether it was read.
+    bool LoadLevelSystem();
+
+private:
+    bool activated_ = false;
+};

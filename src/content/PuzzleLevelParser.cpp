@@ -1,0 +1,7 @@
+#include "content/PuzzleLevelParser.h"
+
+#include "content/XmlParser.h"
+
+void PuzzleLevelParser::Awake() {
+    if (auto read = XmlParser::PuzzleList(false)) allWordGames = std::move(*read);
+}

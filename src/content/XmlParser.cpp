@@ -1,0 +1,77 @@
+#include "content/XmlParser.h"
+
+#include <spdlog/spdlog.h>
+
+#include "content/ContentLanguage.h"
+#include "platform/data/Resources.h"
+#include "platform/data/Text.h"
+#include "platform/data/Xml.h"
+
+namespace {
+
+// Spaces go anywhere in a set; commas part the words, and an empty piece stays an (empty) word.
+std::vector<std::string> SplitSet(std::string markup) {
+    std::erase(markup, ' ');
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = markup.find(',', start);
+        std::string piece = markup.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        pieces.push_back(engine::ToUpper(piece, ContentLanguage::Culture()));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return pieces;
+}
+
+}  // namespace
+
+std::string XmlParser::PuzzlePath(bool isDailyPuzzle, const std::string& langCode) {
+    return isDailyPuzzle ? "DailyPuzzles/DailyPuzzles_" + langCode : "LocalizedLevels/" + langCode + "_Levels";
+}
+
+std::optional<DataFromJson> XmlParser::PuzzleList(bool isDailyPuzzle) {
+    const std::string path = PuzzlePath(isDailyPuzzle, ContentLanguage::Code());
+    spdlog::info("reading level content {}", path);
+    const auto text = engine::Resources::LoadText(path);
+    if (!text) {
+        spdlog::error("level content {} could not be loaded; keeping the previous content", path);
+        return std::nullopt;
+    }
+    return ParsePuzzles(*text, path);
+}
+
+std::optional<DataFromJson> XmlParser::ParsePuzzles(std::string_view xml, std::string_view what) {
+    const auto doc = engine::XmlDocument::Parse(xml);
+    if (!doc) {
+        spdlog::error("level content {} is not well-formed XML; keeping the previous content", what);
+        return std::nullopt;
+    }
+    DataFromJson result;
+    int counter = 0;
+    for (const engine::XmlElement& item : doc->Descendants("item")) {
+        WordContainer container;
+        container.categoryIndex = counter;
+        const auto category = item.FirstChild("category");
+        if (!category) {
+            spdlog::error("level content {}: item {} has no <category>; fix the file", what, counter);
+            return std::nullopt;
+        }
+        container.categoryName = category->InnerXml();
+        for (int i = 1; i <= 4; ++i) {
+            const std::string name = "set" + std::to_string(i);
+            const auto set = item.FirstChild(name);
+            if (!set) {
+                spdlog::error("level content {}: item {} has no <{}>; every item needs set1 to set4", what,
+                              counter, name);
+                return std::nullopt;
+            }
+            std::string markup = set->InnerXml();
+            if (markup.empty()) continue;
+            container.categoryList.emplace_back(SplitSet(std::move(markup)));
+        }
+        result.wordList.push_back(std::move(container));
+        ++counter;
+    }
+    return result;
+}

@@ -1,0 +1,51 @@
+#include "economy/GameDifficultyLevel.h"
+
+#include "content/Constants.h"
+#include "platform/core/SingleInstance.h"
+#include "platform/store/PlayerPrefs.h"
+
+void GameDifficultyLevel::Awake() {
+    engine::ClaimSingleInstance(instance, *this, engine::Duplicate::DestroyObject);
+}
+
+void GameDifficultyLevel::Start() {
+    if (instance != this) return;
+    difficultyPoint = engine::PlayerPrefs::GetFloat(Constants::difficultyPoint);
+}
+
+void GameDifficultyLevel::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
+
+GameDifficultyMode GameDifficultyLevel::ModeFor(float score) {
+    if (score < 10.0f) return GameDifficultyMode::Easy;
+    if (score < 30.0f) return GameDifficultyMode::Normal;
+    return GameDifficultyMode::Hard;
+}
+
+void GameDifficultyLevel::SetDifficultyMode() { difficultyMode = ModeFor(difficultyPoint); }
+
+float GameDifficultyLevel::StepFor(float small, float medium, float large) const {
+    if (wordCount <= 2) return small;
+    if (wordCount <= 4) return medium;
+    return large;
+}
+
+void GameDifficultyLevel::TakeALetter() {
+    difficultyPoint += StepFor(-1.0f, -0.5f, -0.25f);
+    SetDifficultyPoint();
+}
+
+void GameDifficultyLevel::TakeAWord() {
+    difficultyPoint += StepFor(-3.0f, -2.0f, -1.0f);
+    SetDifficultyPoint();
+}
+
+void GameDifficultyLevel::LevelUp() {
+    difficultyPoint += StepFor(2.0f, 3.0f, 4.0f);
+    SetDifficultyPoint();
+}
+
+void GameDifficultyLevel::SetDifficultyPoint() {
+    if (difficultyPoint < Constants::minDifficultyPoint) difficultyPoint = Constants::minDifficultyPoint;
+    if (difficultyPoint > Constants::maxDifficultyPoint) difficultyPoint = Constants::maxDifficultyPoint;
+    engine::PlayerPrefs::SetFloat(Constants::difficultyPoint, difficultyPoint);
+}
