@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "board/CurrentWordsContainer.h"
+#include "board/GameController.h"
 #include "board/GameObjectPool.h"
 #include "board/WordCellData.h"
 #include "board/WordContainerData.h"
@@ -12,7 +13,17 @@
 #include "content/WordGameData.h"
 #include "platform/data/Localization.h"
 #include "platform/data/Text.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+
+namespace {
+constexpr float kWiggleDistance = 50;
+constexpr float kWiggleSeconds = 0.15f;
+constexpr int kWiggleLoops = 4;
+constexpr float kWiggleDelay = 1.5f;
+}  // namespace
 
 bool CreateWordObjects::IsHiddenCategory(int userLevel) {
     const int number = userLevel + 1;
@@ -67,11 +78,27 @@ void CreateWordObjects::CreateNewLevel(GameMode gameMode, int UserLevel) {
     std::string title = WordGameData::instance ? WordGameData::instance->GetCategoryName(UserLevel) : "";
     if (title.find('*') != std::string::npos || (gameMode == GameMode::Classic && IsHiddenCategory(UserLevel)))
         title = engine::Localization::Get("HiddenCategory");
-    if (categoryText) categoryText->SetText(title);
+    if (categoryText) {
+        categoryText->SetText(title);
+        // From the fourth level on the title gives a little shake to be noticed.
+        if (UserLevel > 2 || GameController::gameMode == GameMode::DailyGame)
+            engine::DOLocalMoveX(categoryText->GetTransform(), kWiggleDistance, kWiggleSeconds)
+                .SetRelative()
+                .SetEase(engine::Ease::Linear)
+                .SetLoops(kWiggleLoops, engine::LoopType::Yoyo)
+                .SetDelay(kWiggleDelay);
+    }
     CalculateRowCountAndSetContainersRowIndex();
     CreateContainers();
     CreateWordCells();
+    RebuildLayout();
     CreateRows();
+    // The rows exist now: place everything at once, so the cells' positions are right this frame.
+    RebuildLayout();
+}
+
+void CreateWordObjects::RebuildLayout() {
+    if (auto* rect = Get<engine::RectTransform>()) engine::LayoutRebuilder::ForceRebuildImmediate(*rect);
 }
 
 void CreateWordObjects::CalculateRowCountAndSetContainersRowIndex() {
@@ -134,4 +161,14 @@ WordContainerData* CreateWordObjects::FindWord(const std::u16string& text) const
     for (const auto& [word, container] : containerWithNameDictionary)
         if (word == text) return container;
     return nullptr;
+}
+
+nlohmann::ordered_json CreateWordObjects::Describe() const {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const auto& row : containerStringList) {
+        nlohmann::ordered_json words = nlohmann::ordered_json::array();
+        for (const auto& word : row) words.push_back(engine::Utf16ToUtf8(word));
+        rows.push_back(std::move(words));
+    }
+    return {{"words", containerWithNameDictionary.size()}, {"containerStringList", rows}};
 }

@@ -52,4 +52,9 @@ public:
     static RowAssignment AssignRows(const std::vector<std::u16string>& words, float cellWidth, float cellSpacing,
                                     float gridSpacing, float maxWidth, int deleteIndexAfterThisRow);
     static float WordWidth(std::size_t letters, float cellWidth, float cellSpacing);
+
+    nlohmann::ordered_json Describe() const override;
+
+private:
+    void RebuildLayout();
 };

@@ -1,7 +1,14 @@
 #include "board/GameObjectPool.h"
 
+#include "board/CircleWordObjectOnClick.h"
 #include "board/WordCellData.h"
+#include "platform/core/Animator.h"
 #include "platform/core/SingleInstance.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+#include "platform/ui/WorldText.h"
 
 void GameObjectPool::Awake() {
     engine::ClaimSingleInstance(instance, *this, engine::Duplicate::DestroyObject);
@@ -9,32 +16,128 @@ void GameObjectPool::Awake() {
 
 void GameObjectPool::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
 
-engine::SceneObject& GameObjectPool::GetSquareWordObject() {
-    engine::SceneObject* cell = nullptr;
-    if (!unusedSquareWordObjectsList.empty()) {
-        cell = unusedSquareWordObjectsList.back();
-        unusedSquareWordObjectsList.pop_back();
-    } else {
-        cell = squareWordObject ? &GetRuntime().Instantiate(squareWordObject, &GetTransform())
-                                : &GetRuntime().CreateObject("WordCell", &GetTransform());
-        if (!cell->Get<WordCellData>()) cell->Add<WordCellData>();
-        // A cell sits inside a word of the game scene while in use; it must outlive that scene.
-        GetRuntime().DontDestroyOnLoad(*cell);
+// Without a template (small tests) a bare object with the component is enough.
+engine::SceneObject& GameObjectPool::MakePlain(bool bubble) {
+    auto& made = GetRuntime().CreateObject(bubble ? "CircleWordObject" : "WordCell");
+    if (bubble)
+        made.Add<CircleWordObjectOnClick>();
+    else
+        made.Add<WordCellData>();
+    return made;
+}
+
+engine::SceneObject& GameObjectPool::Take(std::vector<engine::SceneObject*>& unused,
+                                          std::vector<engine::SceneObject*>& used, const engine::Prefab& prefab) {
+    if (unused.empty()) {
+        auto& made = prefab ? GetRuntime().Instantiate(prefab, nullptr) : MakePlain(&used == &usedCircleWordobjectsList);
+        // Handed out, it sits inside the game scene; it must outlive that scene all the same.
+        GetRuntime().DontDestroyOnLoad(made);
+        unused.push_back(&made);
     }
-    usedSquareWordObjectsList.push_back(cell);
-    return *cell;
+    engine::SceneObject* taken = unused.back();
+    unused.pop_back();
+    used.push_back(taken);
+    return *taken;
+}
+
+engine::SceneObject& GameObjectPool::GetSquareWordObject() {
+    return Take(unusedSquareWordObjectsList, usedSquareWordObjectsList, squareWordObject);
+}
+
+engine::SceneObject& GameObjectPool::GetCircleWordObject() {
+    return Take(unusedCircleWordobjectsList, usedCircleWordobjectsList, circleWordObject);
 }
 
 void GameObjectPool::AddSquareObjectToPool(engine::SceneObject& targetSquareObject) {
-    if (auto* data = targetSquareObject.Get<WordCellData>()) data->ResetWordCellData();
-    targetSquareObject.GetTransform().SetParent(&GetTransform(), false);
-    targetSquareObject.GetTransform().localScale = {0, 0, 0};
+    auto& cell = targetSquareObject.GetTransform();
+    cell.SetParent(&GetTransform(), false);
+    auto& tweens = engine::TweenManager::Of(GetRuntime());
+    tweens.Kill(&cell);
+    cell.localScale = engine::Vec3::Zero();
+    cell.localPosition = engine::Vec3::Zero();
+    if (auto* data = targetSquareObject.Get<WordCellData>()) {
+        data->ResetWordCellData();
+        // A letter caught mid-flight by a refresh would otherwise land off its cell next level.
+        if (data->cellText) {
+            tweens.Kill(&data->cellText->GetTransform());
+            data->cellText->GetTransform().localPosition = engine::Vec3::Zero();
+        }
+        if (data->image) {
+            tweens.Kill(data->image);
+            data->image->color = c;
+        }
+    }
+}
+
+void GameObjectPool::AddCircleObjectToPool(engine::SceneObject& target, float duration, bool isAnim) {
+    engine::SceneObject* targetCircleObject = &target;
+    if (!isAnim) {
+        AddCircleObject(target);
+        return;
+    }
+    auto* bubble = targetCircleObject->Get<CircleWordObjectOnClick>();
+    if (bubble) {
+        bubble->ResetColors();
+        bubble->selectedForTakeAWordHint = false;
+    }
+    auto* animator = targetCircleObject->Get<engine::Animator>();
+    if (animator) animator->SetBool("Boom", true);
+    if (auto earlier = pendingReturns_.find(targetCircleObject); earlier != pendingReturns_.end())
+        earlier->second.Kill();
+    // Owned by the bubble: it survives every load, so the return always happens.
+    pendingReturns_[targetCircleObject] = engine::TweenManager::Of(GetRuntime())
+        .DelayedCall(
+            targetCircleObject, duration,
+            [this, targetCircleObject, animator] {
+                pendingReturns_.erase(targetCircleObject);
+                if (animator) animator->SetBool("Boom", false);
+                AddCircleObject(*targetCircleObject);
+            },
+            true);
+}
+
+void GameObjectPool::AddCircleObject(engine::SceneObject& target) {
+    engine::SceneObject* targetCircleObject = &target;
+    if (auto pending = pendingReturns_.find(targetCircleObject); pending != pendingReturns_.end()) {
+        pending->second.Kill();
+        pendingReturns_.erase(pending);
+        if (auto* animator = targetCircleObject->Get<engine::Animator>()) animator->SetBool("Boom", false);
+    }
+    auto& bubble = targetCircleObject->GetTransform();
+    bubble.SetParent(&GetTransform(), false);
+    auto& tweens = engine::TweenManager::Of(GetRuntime());
+    tweens.Kill(&bubble);
+    if (auto* letters = targetCircleObject->Child(0)) {
+        if (auto* text = letters->Get<engine::WorldText>()) {
+            tweens.Kill(text);
+            text->color.a = 0;
+        }
+        letters->GetTransform().localScale = engine::Vec3::One();
+    }
+    bubble.localScale = engine::Vec3::Zero();
+    bubble.localPosition = engine::Vec3::Zero();
+    if (auto* data = targetCircleObject->Get<CircleWordObjectOnClick>()) {
+        data->ResetColors();
+        data->middlePoint = nullptr;
+    }
 }
 
 void GameObjectPool::RefreshPoolForNextLevel() {
-    for (engine::SceneObject* cell : usedSquareWordObjectsList) {
+    for (auto* cell : usedSquareWordObjectsList) {
         AddSquareObjectToPool(*cell);
         unusedSquareWordObjectsList.push_back(cell);
     }
+    for (auto* bubble : usedCircleWordobjectsList) {
+        AddCircleObjectToPool(*bubble, 0, false);
+        unusedCircleWordobjectsList.push_back(bubble);
+    }
     usedSquareWordObjectsList.clear();
+    usedCircleWordobjectsList.clear();
+}
+
+nlohmann::ordered_json GameObjectPool::Describe() const {
+    return {{"unusedSquareWordObjectsList", unusedSquareWordObjectsList.size()},
+            {"usedSquareWordObjectsList", usedSquareWordObjectsList.size()},
+            {"unusedCircleWordobjectsList", unusedCircleWordobjectsList.size()},
+            {"usedCircleWordobjectsList", usedCircleWordobjectsList.size()}};
 }

@@ -1,23 +1,46 @@
 #pragma once
+// The board's letter cells and bubbles, made once and reused for every level. The pool and everything
+// it ever made survive scene loads, so a scene that goes while objects are handed out leaves nothing
+// dangling; the next refresh takes them all back.
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Runtime.h"
+#include "platform/tween/Tween.h"
 
-// The board's reusable letter cells, kept for the whole run. One instance: a later copy destroys
-// its whole object. Cells handed out go back with RefreshPoolForNextLevel before a scene changes.
 class GameObjectPool : public engine::Component {
 public:
     static inline GameObjectPool* instance = nullptr;
 
+    // Set by the scene builder.
+    engine::Prefab squareWordObject;  // one letter cell
+    engine::Prefab circleWordObject;  // one bubble
+
     std::vector<engine::SceneObject*> unusedSquareWordObjectsList;
     std::vector<engine::SceneObject*> usedSquareWordObjectsList;
-    engine::Prefab squareWordObject;  // the cell template; empty: a plain cell
+    std::vector<engine::SceneObject*> unusedCircleWordobjectsList;
+    std::vector<engine::SceneObject*> usedCircleWordobjectsList;
+    // A returned cell's face: see-through white (the channels hold 255, as the colour was authored).
+    engine::Color c{255, 255, 255, 0};
+
+    engine::SceneObject& GetSquareWordObject();
+    engine::SceneObject& GetCircleWordObject();
+    void AddSquareObjectToPool(engine::SceneObject& targetSquareObject);
+    void AddCircleObjectToPool(engine::SceneObject& target, float duration, bool isAnim);
+    void AddCircleObject(engine::SceneObject& targetCircleObject);
+    void RefreshPoolForNextLevel();
 
     void Awake() override;
     void OnDestroy() override;
+    nlohmann::ordered_json Describe() const override;
 
-    engine::SceneObject& GetSquareWordObject();
-    void AddSquareObjectToPool(engine::SceneObject& targetSquareObject);
-    void RefreshPoolForNextLevel();
+private:
+    engine::SceneObject& MakePlain(bool bubble);
+    engine::SceneObject& Take(std::vector<engine::SceneObject*>& unused, std::vector<engine::SceneObject*>& used,
+                              const engine::Prefab& prefab);
+    // Popping bubbles whose return is still to come; a refresh before then cancels it, so a late
+    // return cannot pull the bubble off the next level's board.
+    std::unordered_map<engine::SceneObject*, engine::Tween> pendingReturns_;
 };

@@ -1,11 +1,32 @@
 #pragma once
-#include "platform/core/Component.h"
+// The board's entry: the empty cells pop in one after another in reading order, then the bubbles take
+// their places on a ring around the bubble area and grow in. A shuffle replays the bubble part.
+#include <vector>
 
-// The board's entry animation: cells pop in, then the bubbles enter.
+#include "platform/core/Component.h"
+#include "platform/core/EventSlot.h"
+#include "platform/core/Math.h"
+
+class InputManager;
+class WordContainerData;
+
 class StartAnimations : public engine::Component {
 public:
-    int startCount = 0;  // how often the entry was started (once per level)
+    static inline engine::EventSlot<bool> StartCircleAnim;
 
-    // The board still appears as built; the animation itself comes with the entry effects.
-    void StartAnimationsInOrder() { ++startCount; }
+    // Set by the scene builder.
+    engine::Transform* circleObjectPanel = nullptr;  // the bubbles' parent
+    engine::Transform* squareObjectPanel = nullptr;  // the grid: rows, then words, then cells
+    InputManager* inputM = nullptr;
+
+    std::vector<WordContainerData*> solvedHintsList;
+
+    void StartAnimationsInOrder();
+    void SquareWordAnimations();
+    void CircleWordAnimations(bool isShuffle);
+    // A point on a circle: index is the fraction of a turn from straight up, toward +x.
+    static engine::Vec3 RandomCircle(engine::Vec3 center, float radius, float index);
+
+    void OnEnable() override;
+    void OnDisable() override;
 };

@@ -1,5 +1,6 @@
 #include "board/WordCellData.h"
 
+#include "platform/data/Text.h"
 #include "platform/ui/Text.h"
 
 void WordCellData::ShowWordCell() {
@@ -10,4 +11,8 @@ void WordCellData::ShowWordCell() {
 void WordCellData::ResetWordCellData() {
     isSolved = false;
     if (cellText) cellText->Owner().SetActive(false);
+}
+
+nlohmann::ordered_json WordCellData::Describe() const {
+    return {{"cellName", engine::Utf16ToUtf8(cellName)}, {"isSolved", isSolved}};
 }

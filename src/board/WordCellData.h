@@ -1,19 +1,25 @@
 #pragma once
+// One letter cell of the answer grid. Pooled: it lives under the pool between levels and under a word
+// object while a level shows it.
 #include <string>
 
 #include "platform/core/Component.h"
 
 namespace engine {
 class Text;
-}
+class Image;
+}  // namespace engine
 
-// One letter cell of the answer grid.
 class WordCellData : public engine::Component {
 public:
+    engine::Text* cellText = nullptr;  // the letter; its object is inactive while the letter is hidden
+    engine::Image* image = nullptr;    // the colour a found word gives the cell (clear until then)
+
     bool isSolved = false;
-    engine::Text* cellText = nullptr;  // its object is inactive while the letter is hidden
-    std::u16string cellName;          // the letter: one code unit
+    std::u16string cellName;  // the cell's letter, one code unit
 
     void ShowWordCell();
     void ResetWordCellData();
+
+    nlohmann::ordered_json Describe() const override;
 };

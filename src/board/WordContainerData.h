@@ -1,12 +1,13 @@
 #pragma once
+// One answer word on the grid: its text, whether it is found, its cells and the pieces it was cut into.
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 class WordCellData;
 
-// One answer word on the grid.
 class WordContainerData : public engine::Component {
 public:
     std::u16string containerText;
@@ -16,4 +17,15 @@ public:
     std::vector<WordCellData*> containerWordCellsList;
     std::vector<std::u16string> syllableList;
     bool hintUsage = false;
+
+    void AllSolved();
+    std::vector<WordCellData*> GetUnsolvedWordCells() const;
+    // The unsolved share of the cells (the name is the game's own).
+    float GetSolvedPercent() const;
+    void CanSave() { isSave = true; }
+    void SetColors(engine::Color _color);
+    void LoadSavedWords(engine::Color _color);
+    void SetInactive();
+
+    nlohmann::ordered_json Describe() const override;
 };

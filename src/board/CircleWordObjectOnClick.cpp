@@ -1,0 +1,67 @@
+#include "board/CircleWordObjectOnClick.h"
+
+#include "board/InputManager.h"
+#include "platform/core/Animator.h"
+#include "platform/data/Text.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/WorldText.h"
+#include "screens/SoundManager.h"
+
+namespace {
+constexpr float kMaxPull = 1.0f;    // beyond one unit from the middle every bubble moves alike
+constexpr float kPullSpeed = 1.5f;  // units per second at that distance
+constexpr float kSelectedGrowth = 1.1f;
+constexpr float kScaleSeconds = 0.2f;
+}  // namespace
+
+void CircleWordObjectOnClick::SetText(const std::u16string& shown) {
+    if (circleText) circleText->SetText(engine::Utf16ToUtf8(shown));
+}
+
+std::u16string CircleWordObjectOnClick::ShownText() const {
+    return circleText ? engine::Utf8ToUtf16(circleText->text) : std::u16string{};
+}
+
+void CircleWordObjectOnClick::SetScaleWithAnim() {
+    auto& tweens = engine::TweenManager::Of(GetRuntime());
+    tweens.Kill(&GetTransform());
+    engine::DOScale(GetTransform(), isClicked ? startSize * kSelectedGrowth : startSize, kScaleSeconds);
+}
+
+void CircleWordObjectOnClick::SetColors(const CircleObjectPalette& colors) {
+    if (sprite) sprite->color = colors.circleColor;
+    if (circleText) circleText->color = colors.textColor;
+}
+
+void CircleWordObjectOnClick::ResetColors() {
+    if (circleText) circleText->color = engine::Color::White();
+    if (sprite) sprite->color = firstCircleColor;
+}
+
+void CircleWordObjectOnClick::OnEnable() {
+    isClicked = false;
+    firstCircleColor = {1, 1, 1, 0};
+}
+
+void CircleWordObjectOnClick::FixedUpdate() {
+    if (!middlePoint || !rb) return;
+    engine::Vec3 pull = middlePoint->GetPosition() - GetTransform().GetPosition();
+    float length = pull.Length();
+    if (length > kMaxPull) pull = pull * (kMaxPull / length);
+    pull = pull * kPullSpeed;
+    rb->SetVelocity({pull.x, pull.y});
+}
+
+void CircleWordObjectOnClick::OnTap() {
+    if (InputManager::ClickToBubble.Count() > 0) InputManager::ClickToBubble.Raise(this);
+    if (isClicked && SoundManager::instance) SoundManager::instance->BubbleSound();
+}
+
+nlohmann::ordered_json CircleWordObjectOnClick::Describe() const {
+    return {{"text", engine::Utf16ToUtf8(text)},
+            {"circleText", circleText ? circleText->text : std::string{}},
+            {"isClicked", isClicked},
+            {"selectedForTakeAWordHint", selectedForTakeAWordHint}};
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Lets a small level's grid grow into the room it has: a few short words are easy to read big, and a
+// full three-row grid still fits its box. Only the look changes; the row rule keeps its own sizes.
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+class RectTransform;
+}
+
+class GridFitter : public engine::Component {
+public:
+    engine::RectTransform* grid = nullptr;  // sized to its rows by its layout group
+    engine::Vec2 room{1040, 300};           // design pixels the grid may take
+    float maxScale = 1.6f;
+
+    void Update() override;
+};

@@ -1,0 +1,205 @@
+#include "board/InputManager.h"
+
+#include <algorithm>
+
+#include "board/CircleWordObjectOnClick.h"
+#include "board/CreateWordObjects.h"
+#include "board/GameObjectPool.h"
+#include "board/WordCellData.h"
+#include "board/WordContainerData.h"
+#include "content/Constants.h"
+#include "platform/core/Random.h"
+#include "platform/data/Text.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIDispatcher.h"
+#include "screens/SoundManager.h"
+
+namespace {
+constexpr float kLetterFlightStep = 0.1f;  // each next letter of a found word lands this much later
+constexpr float kPopStep = 0.3f;           // each next bubble of the input leaves this much later
+constexpr float kPopSoundStep = 0.18f;
+constexpr float kFinishAfterLetters = 0.3f;
+}  // namespace
+
+void InputManager::OnEnable() {
+    ClickToBubble.Add(this, [this](CircleWordObjectOnClick* b) { ClickToBubbleAction(b); });
+    ResetPlayerInput.Add(this, [this] { CloseBackgorundImageResetPlayerInput(); });
+}
+
+void InputManager::OnDisable() {
+    ClickToBubble.Remove(this);
+    ResetPlayerInput.Remove(this);
+}
+
+void InputManager::Start() {
+    colorIndex = engine::Random::Range(0, static_cast<int>(circleObjectPalette.size()));
+    if (playerInputBackground && !circleObjectPalette.empty()) {
+        const auto& palette = CurrentPalette();
+        if (auto* image = playerInputBackground->Get<engine::Image>()) image->color = palette.circleColor;
+        if (auto* first = playerInputBackground->Child(0))
+            if (auto* text = first->Get<engine::Text>()) text->color = palette.textColor;
+    }
+    dailyUserLevel = engine::PlayerPrefs::GetInt(Constants::dailyGameLevel);
+    dailyTargetLevel = engine::PlayerPrefs::GetInt(Constants::dailyTargetLevel);
+}
+
+const CircleObjectPalette& InputManager::CurrentPalette() const {
+    static const CircleObjectPalette fallback{};
+    if (colorIndex < 0 || colorIndex >= static_cast<int>(circleObjectPalette.size())) return fallback;
+    return circleObjectPalette[static_cast<std::size_t>(colorIndex)];
+}
+
+void InputManager::ClickToBubbleAction(CircleWordObjectOnClick* currentBubble) {
+    if (isAnimationPlay || !currentBubble) return;
+    auto found = std::find(clickedCircleList.begin(), clickedCircleList.end(), currentBubble);
+    if (found != clickedCircleList.end()) {
+        currentTextBuilder.clear();
+        clickedCircleList.erase(found);
+        for (auto* bubble : clickedCircleList) currentTextBuilder += bubble->text;
+        currentBubble->isClicked = false;
+        currentBubble->ResetColors();
+    } else {
+        ShowBackgroundImage();
+        currentTextBuilder += currentBubble->text;
+        clickedCircleList.push_back(currentBubble);
+        currentBubble->isClicked = true;
+        currentBubble->SetColors(CurrentPalette());
+    }
+    currentBubble->SetScaleWithAnim();
+    Check();
+    RefreshPlayerInputText();
+}
+
+void InputManager::RefreshPlayerInputText() {
+    if (currentTextBuilder.empty()) {
+        if (playerInputBackground) playerInputBackground->SetActive(false);
+        if (deleteInputButton) deleteInputButton->SetActive(false);
+        return;
+    }
+    if (playerInput) playerInput->SetText(engine::Utf16ToUtf8(currentTextBuilder));
+}
+
+void InputManager::ShowBackgroundImage() {
+    if (!playerInputBackground || playerInputBackground->ActiveSelf()) return;
+    playerInputBackground->SetActive(true);
+    if (deleteInputButton) deleteInputButton->SetActive(true);
+}
+
+void InputManager::LockInput() {
+    if (eventSystem) eventSystem->SetEnabled(false);
+    isAnimationPlay = true;
+    if (deleteInputButton) deleteInputButton->SetActive(false);
+}
+
+void InputManager::SetActiveInputs() {
+    if (eventSystem) eventSystem->SetEnabled(true);
+    isAnimationPlay = false;
+}
+
+void InputManager::Check() {
+    if (!createWordObjects) return;
+    WordContainerData* word = createWordObjects->FindWord(currentTextBuilder);
+    if (!word) return;  // no message for a miss: the selection just stays
+    LockInput();
+    word->CanSave();
+    FlyLettersOf(*word);
+}
+
+// Every letter leaves its bubble at once and lands in its cell one step after the one before; each
+// bubble pops when its last letter has gone, and the word is finished once the last letter is in.
+void InputManager::FlyLettersOf(WordContainerData& word) {
+    auto& tweens = engine::TweenManager::Of(GetRuntime());
+    auto* pool = GameObjectPool::instance;
+    const auto& cells = word.containerWordCellsList;
+    std::size_t c = 0;
+    for (std::size_t i = 0; i < clickedCircleList.size(); ++i) {
+        CircleWordObjectOnClick* bubble = clickedCircleList[i];
+        const std::u16string piece = bubble->text;
+        const std::size_t m = piece.size();
+        for (std::size_t j = 1; j <= m; ++j) {
+            bubble->SetText(piece.substr(j));
+            const std::size_t cellIndex = c + j - 1;
+            if (cellIndex < cells.size() && cells[cellIndex] && !cells[cellIndex]->isSolved) {
+                WordCellData& cell = *cells[cellIndex];
+                cell.ShowWordCell();
+                if (cell.cellText) {
+                    auto& letter = cell.cellText->GetTransform();
+                    letter.SetPosition(bubble->GetTransform().GetPosition());
+                    engine::DOMove(letter, cell.GetTransform().GetPosition(),
+                                   static_cast<float>(cellIndex) * kLetterFlightStep);
+                }
+            }
+            if (j == m) {
+                if (pool) pool->AddCircleObjectToPool(bubble->Owner(), static_cast<float>(i + 1) * kPopStep, true);
+                tweens.DelayedCall(
+                    &Owner(), static_cast<float>(i) * kPopSoundStep,
+                    [] {
+                        if (SoundManager::instance) SoundManager::instance->BubbleEffect();
+                    },
+                    true);
+            }
+            if (c + j == cells.size()) {
+                tweens.DelayedCall(
+                    &Owner(), static_cast<float>(c + j) * kLetterFlightStep + kFinishAfterLetters,
+                    [this, w = &word] { PrepareForNextLevel(w); }, true);
+            }
+        }
+        c += m;
+    }
+}
+
+void InputManager::TakeAWordCheck(CircleWordObjectOnClick* currentBubble, float delayTime) {
+    if (!currentBubble) return;
+    auto& tweens = engine::TweenManager::Of(GetRuntime());
+    tweens
+        .DelayedCall(
+            &Owner(), delayTime,
+            [this, currentBubble] {
+                if (playerInputBackground && !playerInputBackground->ActiveSelf())
+                    playerInputBackground->SetActive(true);
+                currentTextBuilder += currentBubble->text;
+                clickedCircleList.push_back(currentBubble);
+                currentBubble->isClicked = true;
+                currentBubble->SetColors(CurrentPalette());
+                currentBubble->SetScaleWithAnim();
+                RefreshPlayerInputText();
+            },
+            true)
+        .OnComplete([this] { Check(); });
+}
+
+void InputManager::CloseBackgorundImageResetPlayerInput() {
+    if (playerInputBackground) playerInputBackground->SetActive(false);
+    if (deleteInputButton) deleteInputButton->SetActive(false);
+    for (auto* bubble : clickedCircleList) {
+        bubble->isClicked = false;
+        bubble->ResetColors();
+        bubble->SetScaleWithAnim();
+    }
+    currentTextBuilder.clear();
+    clickedCircleList.clear();
+}
+
+// The word is done: colour it, empty the input and let play go on. What follows the level's last word
+// (advancing, paying, the celebration) is the completion side's; until it is in, play simply stays
+// open on the finished grid.
+void InputManager::PrepareForNextLevel(WordContainerData* wcd) {
+    if (!wcd) return;
+    if (SoundManager::instance) SoundManager::instance->TrueWordSound();
+    wcd->SetColors(CurrentPalette().circleColor);
+    wcd->AllSolved();
+    clickedCircleList.clear();
+    currentTextBuilder.clear();
+    if (playerInputBackground) playerInputBackground->SetActive(false);
+    SetActiveInputs();
+}
+
+nlohmann::ordered_json InputManager::Describe() const {
+    return {{"currentTextBuilder", engine::Utf16ToUtf8(currentTextBuilder)},
+            {"isAnimationPlay", isAnimationPlay},
+            {"colorIndex", colorIndex},
+            {"clickedCircleCount", clickedCircleList.size()}};
+}

@@ -1,0 +1,529 @@
+#include "scenes/GameScene.h"
+
+#include <string>
+
+#include "app/DriverHooks.h"
+#include "board/BottomBoxCollider.h"
+#include "board/CircleWordObjectOnClick.h"
+#include "board/CreateCircleWordObjects.h"
+#include "board/CreateWordObjects.h"
+#include "board/CurrentWordsContainer.h"
+#include "board/GameController.h"
+#include "board/GameObjectPool.h"
+#include "board/GridFitter.h"
+#include "board/GridLayout.h"
+#include "board/InputManager.h"
+#include "board/ShuffleCircleObjects.h"
+#include "board/ShuffleList.h"
+#include "board/StartAnimations.h"
+#include "board/WordCellData.h"
+#include "board/WordContainerData.h"
+#include "content/Constants.h"
+#include "content/GameDataController.h"
+#include "content/LevelManager.h"
+#include "content/WordGameData.h"
+#include "economy/GameDifficultyLevel.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Animator.h"
+#include "platform/data/Localization.h"
+#include "platform/data/Text.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIDispatcher.h"
+#include "platform/ui/UiTweens.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/WorldText.h"
+#include "screens/MusicManager.h"
+#include "screens/SoundManager.h"
+#include "screens/Tutorial.h"
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+// ---- the look
+constexpr Color kNight = Color::Hex(0x232a56);       // the sky behind everything
+constexpr Color kGlow = Color::Hex(0x4c5fb8, 0.55f);  // the soft light behind the bubbles
+constexpr Color kBar = Color::Hex(0x161b3d, 0.88f);   // top bar and hint bar
+constexpr Color kInk = Color::Hex(0x23264a);          // letters on light faces
+constexpr Color kCellFace = Color::Hex(0xf4f1ff);     // an empty letter cell
+constexpr Color kTitleRibbon = Color::Hex(0xff8a5c);
+constexpr Color kShell = Color::Hex(0x4a68d6, 0.92f);  // a resting bubble: white letters read on it
+constexpr Color kButton = Color::Hex(0x5b74e8);
+constexpr Color kHintButton = Color::Hex(0x34c3a0);
+constexpr Color kGemGold = Color::Hex(0xffd166);
+constexpr Color kDelete = Color::Hex(0xff6b6b);
+
+// ---- sizes (design pixels; the world has 100 of them to a unit)
+constexpr float kTopBarY = 880;
+constexpr float kTitleY = 752;
+constexpr float kGridY = 520;
+constexpr engine::Vec2 kGridRoom{1040, 300};
+constexpr float kRowGap = 12;
+constexpr float kInputY = 300;
+constexpr float kHintBarY = -842;
+constexpr Vec3 kBubblePanelAt{0, -2.55f, 0};  // world units: the middle of the bubble area
+constexpr float kBubbleSprite = 0.86f;         // a bubble's face at scale 1 (the entry scales 1.25 to 2.5)
+constexpr float kBubbleLetters = 0.46f;        // letter height, kept by the entry whatever the scale
+constexpr float kPopSeconds = 0.28f;
+
+SceneObject& UiObject(engine::Scene& scene, const std::string& name, SceneObject& parent, float x, float y,
+                      float w, float h) {
+    auto& o = scene.Create(name, parent);
+    o.GetTransform().localPosition = {x, y, 0};
+    o.Add<engine::RectTransform>().size = {w, h};
+    return o;
+}
+
+engine::Image& AddImage(SceneObject& o, const std::string& sprite, Color color, bool catchesTaps = false) {
+    auto& image = o.Add<engine::Image>();
+    image.sprite = sprite;
+    image.color = color;
+    image.raycastTarget = catchesTaps;
+    return image;
+}
+
+engine::Text& AddText(SceneObject& o, const std::string& text, float size, Color color,
+                      engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter, bool bold = true) {
+    auto& t = o.Add<engine::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.color = color;
+    t.alignment = anchor;
+    t.bold = bold;
+    return t;
+}
+
+engine::Button& AddButton(engine::Scene& scene, const std::string& name, SceneObject& parent, float x, float y,
+                          float w, float h, const std::string& sprite, Color color) {
+    auto& o = UiObject(scene, name, parent, x, y, w, h);
+    auto& image = AddImage(o, sprite, color, true);
+    auto& button = o.Add<engine::Button>();
+    button.targetGraphic = &image;
+    button.punchOnPress = true;
+    return button;
+}
+
+void AddIcon(engine::Scene& scene, SceneObject& parent, const std::string& icon, float x, float y, float size,
+             Color color = Color::White()) {
+    auto& o = UiObject(scene, "Icon", parent, x, y, size, size);
+    AddImage(o, icon, color).preserveAspect = true;
+}
+
+std::string Phrase(const std::string& name, const std::string& fallback) {
+    std::string text = engine::Localization::Get(name);
+    return text == name ? fallback : text;
+}
+
+// ---- the long-lived single instances (a later copy destroys itself)
+
+void BuildSingleInstances(engine::Scene& scene) {
+    scene.Create("WordGameData").Add<WordGameData>();
+    scene.Create("LevelManager").Add<LevelManager>();
+    scene.Create("GameDataController").Add<GameDataController>();
+    scene.Create("GameDifficultyLevel").Add<GameDifficultyLevel>();
+
+    auto& sound = scene.Create("SoundManager");
+    auto& effects = sound.Add<engine::AudioSource>();
+    effects.playOnAwake = false;
+    auto& sm = sound.Add<SoundManager>();
+    sm.source = &effects;
+    for (const char* name : {"Category", "Bubble", "TrueWord", "Hint", "Wizard", "Button", "Award"})
+        sm.audioList.push_back(engine::Audio::LoadClip(name));
+    for (const char* name : {"Pop1", "Pop2", "Pop3", "Pop4"})
+        sm.audioListForBubbleEffect.push_back(engine::Audio::LoadClip(name));
+
+    auto& music = scene.Create("MusicManager");
+    auto& track = music.Add<engine::AudioSource>();
+    track.playOnAwake = false;
+    track.loop = true;
+    auto& mm = music.Add<MusicManager>();
+    mm.source = &track;
+    mm.audioList.push_back(engine::Audio::LoadClip("Music"));
+}
+
+// ---- templates of the pool
+
+// One letter cell: an empty face, the colour a found word gives it over that, and the letter on top.
+SceneObject& MakeCell(engine::Scene& scene, engine::Transform* parent) {
+    auto& cell = scene.Create("WordCell", parent);
+    cell.Add<engine::RectTransform>().size = {GridLayout::cellWidth, GridLayout::cellWidth};
+    AddImage(cell, "Cell", kCellFace);
+    auto& data = cell.Add<WordCellData>();
+    auto& fill = scene.Create("Fill", cell);
+    fill.Add<engine::RectTransform>().size = {GridLayout::cellWidth, GridLayout::cellWidth};
+    data.image = &AddImage(fill, "Cell", Color{1, 1, 1, 0});
+    auto& letter = scene.Create("Letter", cell);
+    letter.Add<engine::RectTransform>().size = {GridLayout::cellWidth, GridLayout::cellWidth};
+    data.cellText = &AddText(letter, "", 40, kInk);
+    letter.SetActive(false);
+    return cell;
+}
+
+// One bubble: its letters first (the entry and the pool reach them as the first child), then the
+// face that takes the palette when selected, over the resting shell on the object itself.
+SceneObject& MakeBubble(engine::Scene& scene, engine::Transform* parent) {
+    auto& bubble = scene.Create("CircleWordObject", parent);
+    bubble.GetTransform().localScale = Vec3::Zero();
+
+    auto& letters = scene.Create("CircleText", bubble);
+    auto& text = letters.Add<engine::WorldText>();
+    text.fontSize = kBubbleLetters;
+    text.color = Color{1, 1, 1, 0};
+    text.sortingOrder = 3;
+    auto& faceObject = scene.Create("Face", bubble);
+    auto& face = faceObject.Add<engine::SpriteRenderer>();
+    face.sprite = "Bubble";
+    face.size = {kBubbleSprite, kBubbleSprite};
+    face.color = Color{1, 1, 1, 0};
+    face.sortingOrder = 2;
+
+    auto& shell = bubble.Add<engine::SpriteRenderer>();
+    shell.sprite = "Bubble";
+    shell.size = {kBubbleSprite, kBubbleSprite};
+    shell.color = kShell;
+    shell.sortingOrder = 1;
+
+    auto& body = bubble.Add<engine::Rigidbody2D>();
+    body.gravityScale = 0;
+    body.freezeRotation = true;
+    auto& collider = bubble.Add<engine::CircleCollider2D>();
+    collider.radius = kBubbleSprite * 0.5f;
+    collider.friction = 0;
+    collider.bounciness = 0.1f;
+
+    auto& animator = bubble.Add<engine::Animator>();
+    auto& data = bubble.Add<CircleWordObjectOnClick>();
+    data.circleText = &text;
+    data.sprite = &face;
+    data.rb = &body;
+    data.animator = &animator;
+
+    // "Boom": the bubble swells and fades away; nothing can tap it while it goes.
+    animator.OnBool("Boom", [&bubble, &data, &shell, &face, &text, &collider](bool on) {
+        auto& tweens = engine::TweenManager::Of(bubble.GetRuntime());
+        tweens.Kill(&shell);
+        tweens.Kill(&face);
+        tweens.Kill(&text);
+        if (on) {
+            collider.SetEnabled(false);
+            tweens.Kill(&bubble.GetTransform());
+            engine::DOScale(bubble.GetTransform(), data.startSize * 1.35f, kPopSeconds).SetEase(engine::Ease::OutQuad);
+            engine::DOFade(shell, 0, kPopSeconds);
+            engine::DOFade(face, 0, kPopSeconds);
+            engine::DOFade(text, 0, kPopSeconds * 0.6f);
+        } else {
+            shell.color = kShell;
+            collider.SetEnabled(true);
+        }
+    });
+    return bubble;
+}
+
+SceneObject& MakeRow(engine::Scene& scene, engine::Transform* parent) {
+    auto& row = scene.Create("Row", parent);
+    row.Add<engine::RectTransform>().size = {0, GridLayout::cellWidth};
+    auto& layout = row.Add<engine::HorizontalLayoutGroup>();
+    layout.spacing = GridLayout::gridSpacing;
+    layout.fitToContent = true;
+    return row;
+}
+
+SceneObject& MakeWord(engine::Scene& scene, engine::Transform* parent) {
+    auto& word = scene.Create("WordContainer", parent);
+    word.Add<engine::RectTransform>().size = {0, GridLayout::cellWidth};
+    AddImage(word, "", Color{1, 1, 1, 0});
+    auto& layout = word.Add<engine::HorizontalLayoutGroup>();
+    layout.spacing = GridLayout::cellSpacing;
+    layout.fitToContent = true;
+    word.Add<WordContainerData>();
+    return word;
+}
+
+void BuildPool(engine::Scene& scene) {
+    auto& pool = scene.Create("GameObjectPool").Add<GameObjectPool>();
+    pool.squareWordObject = &MakeCell;
+    pool.circleWordObject = &MakeBubble;
+}
+
+// ---- the screen
+
+void BuildBackdrop(engine::Scene& scene) {
+    auto& back = engine::Canvas::Create(scene, "Backdrop");
+    back.sortingOrder = -1;
+    AddImage(UiObject(scene, "Sky", back.Owner(), 0, 0, 1080, 1920), "", kNight);
+    AddImage(UiObject(scene, "BoardLight", back.Owner(), 0, kBubblePanelAt.y * 100, 1500, 1300), "Glow", kGlow);
+    AddImage(UiObject(scene, "TopLight", back.Owner(), 0, 640, 1400, 700), "Glow", Color::Hex(0x7b5fc7, 0.35f));
+}
+
+struct UpperPanels {
+    SceneObject* classic = nullptr;
+    SceneObject* daily = nullptr;
+};
+
+// The top bar: home, where the player stands, and the gems. The progress panels inside fill
+// themselves in once they exist; until then the bar shows the stored values as the scene opens.
+SceneObject& BuildTopBar(engine::Scene& scene, SceneObject& canvas, const std::string& name, bool daily) {
+    auto& bar = UiObject(scene, name, canvas, 0, kTopBarY, 1040, 128);
+    AddImage(bar, "Panel", kBar);
+    auto& home = AddButton(scene, "HomeButton", bar, -448, 0, 104, 104, "Circle", kButton);
+    AddIcon(scene, home.Owner(), "IconHome", 0, 0, 60);
+
+    auto& label = UiObject(scene, "LevelText", bar, -40, 0, 560, 100);
+    std::string text;
+    if (daily) {
+        text = Phrase("UI/Daily", "Günlük Bulmaca") + "  " +
+               std::to_string(engine::PlayerPrefs::GetInt(Constants::dailyGameLevel) + 1) + "/5";
+        AddIcon(scene, bar, "IconCalendar", -330, 0, 64, kGemGold);
+    } else {
+        text = Phrase("LEVEL", "BÖLÜM") + " " + std::to_string(engine::PlayerPrefs::GetInt(Constants::userLevel) + 1);
+    }
+    AddText(label, text, 52, Color::White());
+
+    auto& gems = UiObject(scene, "Budget", bar, 360, 0, 280, 92);
+    AddImage(gems, "Bar", Color::Hex(0x0c1030, 0.9f));
+    AddIcon(scene, gems, "Gem", -104, 0, 72);
+    AddText(UiObject(scene, "BudgetText", gems, 30, 0, 190, 80),
+            std::to_string(engine::PlayerPrefs::GetInt(Constants::totalBudget)), 48, kGemGold);
+    bar.SetActive(false);
+    return bar;
+}
+
+engine::Text& BuildTitle(engine::Scene& scene, SceneObject& canvas) {
+    auto& ribbon = UiObject(scene, "CategoryTitle", canvas, 0, kTitleY, 860, 104);
+    AddImage(ribbon, "Button", kTitleRibbon);
+    auto& title = UiObject(scene, "CategoryText", ribbon, 0, 4, 820, 96);
+    return AddText(title, "", 54, Color::White());
+}
+
+struct Grid {
+    CreateWordObjects* builder = nullptr;
+    engine::RectTransform* rect = nullptr;
+};
+
+Grid BuildGrid(engine::Scene& scene, SceneObject& canvas, CurrentWordsContainer& words) {
+    auto& board = UiObject(scene, "GridBoard", canvas, 0, kGridY, 1064, kGridRoom.y + 36);
+    AddImage(board, "Panel", Color::Hex(0x11163a, 0.45f));
+    auto& grid = UiObject(scene, "Grid", canvas, 0, kGridY, GridLayout::maxWidth, kGridRoom.y);
+    auto& layout = grid.Add<engine::VerticalLayoutGroup>();
+    layout.spacing = kRowGap;
+    layout.fitToContent = true;
+    auto& builder = grid.Add<CreateWordObjects>();
+    builder.currentWordContainer = &words;
+    builder.rowObject = &MakeRow;
+    builder.wordContainerObject = &MakeWord;
+    auto& fitter = grid.Add<GridFitter>();
+    fitter.grid = grid.Get<engine::RectTransform>();
+    fitter.room = kGridRoom;
+    return {&builder, grid.Get<engine::RectTransform>()};
+}
+
+struct InputField {
+    SceneObject* background = nullptr;
+    engine::Text* text = nullptr;
+    SceneObject* deleteButton = nullptr;
+};
+
+InputField BuildInputField(engine::Scene& scene, SceneObject& canvas) {
+    auto& field = UiObject(scene, "InputField", canvas, 0, kInputY, 720, 112);
+    AddImage(field, "Button", Color::White());
+    auto& text = AddText(UiObject(scene, "InputText", field, 0, 4, 680, 104), "", 62, kInk);
+    field.SetActive(false);
+    auto& del = AddButton(scene, "DeleteButton", canvas, 432, kInputY, 100, 100, "Circle", kDelete);
+    AddIcon(scene, del.Owner(), "IconClose", 0, 0, 54);
+    del.Owner().SetActive(false);
+    return {&field, &text, &del.Owner()};
+}
+
+struct HintBar {
+    engine::Button* shuffle = nullptr;
+};
+
+// Shuffle in the middle, the two hints on either side with their prices (the hints come later).
+HintBar BuildHintBar(engine::Scene& scene, SceneObject& canvas) {
+    auto& bar = UiObject(scene, "HintBar", canvas, 0, kHintBarY, 1040, 168);
+    AddImage(bar, "Panel", kBar);
+    auto hint = [&](const std::string& name, float x, const std::string& icon, int price) {
+        auto& b = AddButton(scene, name, bar, x, 0, 300, 128, "Button", kHintButton);
+        AddIcon(scene, b.Owner(), icon, -86, 4, 68);
+        auto& cost = UiObject(scene, "Price", b.Owner(), 40, 0, 160, 80);
+        AddIcon(scene, cost, "Gem", -44, 0, 44);
+        AddText(UiObject(scene, "PriceText", cost, 22, 2, 100, 70), std::to_string(price), 44, Color::White());
+        return &b;
+    };
+    hint("TakeALetterButton", -350, "IconHint", Constants::takeALetterCost);
+    hint("TakeAWordButton", 350, "IconStar", Constants::takeAWordCost);
+    auto& shuffle = AddButton(scene, "ShuffleButton", bar, 0, 0, 132, 132, "Circle", kButton);
+    AddIcon(scene, shuffle.Owner(), "IconShuffle", 0, 0, 76);
+    return {&shuffle};
+}
+
+// A popup's frame: a dimming layer that takes every tap and a card; its content comes with its screen.
+SceneObject& BuildPopup(engine::Scene& scene, SceneObject& parent, const std::string& name, const std::string& title) {
+    auto& popup = UiObject(scene, name, parent, 0, 0, 1080, 1920);
+    auto& group = popup.Add<engine::CanvasGroup>();
+    group.alpha = 0;
+    AddImage(popup, "", Color::Hex(0x0a0d24, 0.72f), true);
+    auto& card = UiObject(scene, "Card", popup, 0, 60, 880, 760);
+    AddImage(card, "Panel", Color::White(), true);
+    AddText(UiObject(scene, "Title", card, 0, 280, 800, 120), title, 64, kInk);
+    popup.SetActive(false);
+    return popup;
+}
+
+struct Popups {
+    SceneObject* gameOver = nullptr;
+    SceneObject* particles = nullptr;
+};
+
+Popups BuildPopups(engine::Scene& scene) {
+    auto& layer = engine::Canvas::Create(scene, "PopupCanvas");
+    layer.sortingOrder = 10;
+    Popups popups;
+    popups.gameOver = &BuildPopup(scene, layer.Owner(), "GameOverPopup", Phrase("UI/AllLevelsDone", "Tebrikler!"));
+    BuildPopup(scene, layer.Owner(), "InnerCategoryPopup", Phrase("UI/Continue", "Devam"));
+    BuildPopup(scene, layer.Owner(), "DailyGamePopup", Phrase("UI/DailyComplete", "Günlük bulmaca tamam"));
+    auto& congrats = UiObject(scene, "CongratsPopup", layer.Owner(), 0, 0, 1080, 1920);
+    congrats.Add<engine::CanvasGroup>().alpha = 0;
+    AddImage(congrats, "", Color::Hex(0x0a0d24, 0.6f), true);
+    auto& bubble = UiObject(scene, "CongratsBubble", congrats, 0, 200, 820, 300);
+    bubble.GetTransform().localScale = {0, 0, 0};
+    AddImage(bubble, "Panel", Color::White());
+    AddText(UiObject(scene, "CongratsText", bubble, 0, 0, 760, 260), "", 56, kInk);
+    congrats.SetActive(false);
+
+    auto& particles = UiObject(scene, "Particles", layer.Owner(), 0, 300, 1080, 1080);
+    AddImage(particles, "Glow", Color::Hex(0xffd166, 0.6f));
+    particles.SetActive(false);
+    popups.particles = &particles;
+
+    // The lessons' pointing hand; "Click" pulses it.
+    auto& hand = UiObject(scene, "TutorialHand", layer.Owner(), 0, -200, 150, 190);
+    AddImage(hand, "Hand", Color::White());
+    auto& animator = hand.Add<engine::Animator>();
+    animator.OnTrigger("Click", [&hand] {
+        engine::TweenManager::Of(hand.GetRuntime()).Kill(&hand.GetTransform());
+        hand.GetTransform().localScale = Vec3::One();
+        engine::DOPunchScale(hand.GetTransform(), {-0.18f, -0.18f, 0}, 0.35f, 2, 0.5f);
+    });
+    hand.SetActive(false);
+    return popups;
+}
+
+void BuildBottomCatcher(engine::Scene& scene) {
+    auto& catcher = scene.Create("BottomBoxCollider");
+    catcher.GetTransform().localPosition = {0, -10.8f, 0};
+    catcher.Add<engine::BoxCollider2D>().size = {40, 1.6f};
+    catcher.Add<BottomBoxCollider>();
+}
+
+}  // namespace
+
+const std::vector<CircleObjectPalette>& GameScene::Palettes() {
+    // Light faces with dark letters: the found word's cells keep the grid's dark ink readable too.
+    static const std::vector<CircleObjectPalette> palettes{
+        {Color::Hex(0xffd166), Color::Hex(0x3b2a00)},  // sunflower
+        {Color::Hex(0x7ee0b5), Color::Hex(0x0d3b2b)},  // mint
+        {Color::Hex(0x8fd3f4), Color::Hex(0x0b3050)},  // sky
+        {Color::Hex(0xffae8a), Color::Hex(0x4a1c08)},  // peach
+        {Color::Hex(0xf7a6c9), Color::Hex(0x4b0f2e)},  // rose
+        {Color::Hex(0xc9b6ff), Color::Hex(0x28185c)},  // lavender
+        {Color::Hex(0xc5e86c), Color::Hex(0x2b3805)},  // lime
+    };
+    return palettes;
+}
+
+void GameScene::Build(engine::Scene& scene) {
+    if (engine::Localization::Language().empty())
+        engine::Localization::SetLanguage(engine::PlayerPrefs::GetString(Constants::langCode, "TR"));
+
+    BuildSingleInstances(scene);
+    BuildPool(scene);
+    auto& eventSystem = scene.Create("EventSystem").Add<engine::UIDispatcher>();
+    BuildBackdrop(scene);
+
+    // The bubble area first: it seeds the cutting draws when it starts, before the level is built.
+    auto& panel = scene.Create("BubblePanel");
+    panel.GetTransform().localPosition = kBubblePanelAt;
+    auto& bubbles = panel.Add<CreateCircleWordObjects>();
+    BuildBottomCatcher(scene);
+
+    auto& canvas = engine::Canvas::Create(scene);
+    auto& top = canvas.Owner();
+    auto& words = top.Add<CurrentWordsContainer>();
+    SceneObject& classicBar = BuildTopBar(scene, top, "UpperInfoPanel", false);
+    SceneObject& dailyBar = BuildTopBar(scene, top, "DailyUpperInfoPanel", true);
+    engine::Text& title = BuildTitle(scene, top);
+    Grid grid = BuildGrid(scene, top, words);
+    grid.builder->categoryText = &title;
+    InputField field = BuildInputField(scene, top);
+    HintBar hints = BuildHintBar(scene, top);
+    Popups popups = BuildPopups(scene);
+
+    bubbles.currentWordContainer = &words;
+    bubbles.createWordObjects = grid.builder;
+
+    auto& input = top.Add<InputManager>();
+    input.createWordObjects = grid.builder;
+    input.playerInput = field.text;
+    input.playerInputBackground = field.background;
+    input.deleteInputButton = field.deleteButton;
+    input.circleObjectPalette = Palettes();
+    input.eventSystem = &eventSystem;
+    field.deleteButton->Get<engine::Button>()->AddListener(
+        [&input] { input.CloseBackgorundImageResetPlayerInput(); }, &input);
+
+    auto& animations = top.Add<StartAnimations>();
+    animations.circleObjectPanel = &panel.GetTransform();
+    animations.squareObjectPanel = &grid.rect->GetTransform();
+    animations.inputM = &input;
+
+    auto& shuffle = hints.shuffle->Owner().Add<ShuffleCircleObjects>();
+    shuffle.circleObjectPanel = &panel.GetTransform();
+    hints.shuffle->AddListener([&shuffle] { shuffle.ShuffleThem(); }, &shuffle);
+
+    auto& tutorial = scene.Create("Tutorial").Add<Tutorial>();
+
+    // Last, so every part above has started before the level is built.
+    auto& controller = scene.Create("GameController").Add<GameController>();
+    controller.currentWordContainer = &words;
+    controller.createWordObjects = grid.builder;
+    controller.createCircleWordObjects = &bubbles;
+    controller.startAnimations = &animations;
+    controller.gameOverPopup = popups.gameOver;
+    controller.upperInfoPanel = &classicBar;
+    controller.dailyUpperInfoPanel = &dailyBar;
+    controller.particles = popups.particles;
+    controller.tutorial = &tutorial;
+    controller.inputM = &input;
+}
+
+void GameScene::Register(engine::Runtime& runtime) {
+    runtime.RegisterScene(sceneName, &GameScene::Build);
+    static const int shuffleHook = 0;
+    DriverHooks::seeded.Remove(&shuffleHook);
+    DriverHooks::seeded.Add(&shuffleHook, [](std::uint32_t seed) { ShuffleList::Seed(seed); });
+    DriverHooks::findBubble = [&runtime](const std::string& piece) -> SceneObject* {
+        const std::u16string wanted = engine::Utf8ToUtf16(piece);
+        for (auto* bubble : runtime.FindAllInActiveScene<CircleWordObjectOnClick>()) {
+            if (!bubble->middlePoint || bubble->text != wanted) continue;
+            if (bubble->animator && bubble->animator->GetBool("Boom")) continue;  // already leaving
+            return &bubble->Owner();
+        }
+        return nullptr;
+    };
+}
