@@ -15,6 +15,7 @@
 #include "content/Constants.h"
 #include "platform/audio/Audio.h"
 #include "platform/log/Log.h"
+#include "platform/render/OffscreenRenderer.h"
 #include "platform/services/Paths.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/TweenManager.h"
@@ -40,6 +41,8 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() {
     Shutdown();
+    input_.reset();
+    window_.reset();
     if (runtime_) runtime_->endOfFrame.Remove(this);
     runtime_.reset();
     engine::PlayerPrefs::SetStore(nullptr);
@@ -47,14 +50,14 @@ App::~App() {
 }
 
 int App::Run() {
-    if (!options_.screenshot.empty() || options_.bot) {
-        std::cerr << (options_.bot ? "--bot" : "--screenshot") << ": not available yet\n";
+    if (options_.bot) {
+        std::cerr << "--bot: not available yet\n";
         return 2;
     }
     if (!Open()) return 2;
     if (options_.drive) return RunDriver();
-    if (!options_.headless)
-        std::cerr << "tessaroon: the window comes in a later version; running headless for now\n";
+    if (!options_.screenshot.empty()) return RunScreenshot();
+    if (Windowed()) return RunWindowed();
     return RunHeadless();
 }
 
@@ -82,13 +85,17 @@ bool App::Open() {
 
     // The manual clock makes every timing of a driven or bot run reproducible.
     std::unique_ptr<engine::Clock> clock;
-    if (options_.drive || options_.bot)
+    if (options_.drive || options_.bot || !options_.screenshot.empty())
         clock = std::make_unique<engine::ManualClock>();
     else
         clock = std::make_unique<engine::RealClock>();
     runtime_ = std::make_unique<engine::Runtime>(std::move(clock));
     engine::TweenManager::Of(*runtime_);
-    engine::Audio::SetBackend(&nullAudio_);  // the window build picks SDL_mixer here
+    engine::Audio::SetBackend(&nullAudio_);
+    if (Windowed()) {  // before the first scene loads its clips
+        mixer_ = std::make_unique<engine::MixerAudioBackend>();
+        if (mixer_->Ok()) engine::Audio::SetBackend(mixer_.get());
+    }
     runtime_->endOfFrame.Add(this, [this] { store_->Commit(); });
     if (options_.seed) DriverHooks::Seed(*options_.seed);
 
@@ -127,6 +134,44 @@ int App::RunHeadless() {
     }
     Shutdown();
     return 0;
+}
+
+int App::RunWindowed() {
+    window_ = std::make_unique<engine::Window>();
+    if (!window_->Open("Tessaroon")) {
+        std::cerr << "tessaroon: no window could be opened (no display?); try --headless\n";
+        return 2;
+    }
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    input_ = std::make_unique<engine::InputRouter>(*runtime_);
+    input_->toWorld = [w = window_.get()](float nx, float ny, engine::Vec3& world) {
+        return w->NormalizedToWorld(nx, ny, world);
+    };
+    input_->onQuit = [this] {
+        Shutdown();
+        runtime_->RequestQuit();
+    };
+    input_->Attach();
+    window_->Attach(*runtime_);  // draws in each frame's draw phase, capped at the target rate
+    while (!runtime_->QuitRequested() && !g_stopSignal) runtime_->Frame();
+    Shutdown();
+    window_->Detach(*runtime_);
+    input_.reset();
+    window_.reset();
+    return 0;
+}
+
+int App::RunScreenshot() {
+    engine::OffscreenRenderer shot(1080, 1920);
+    if (!shot.Ok()) return 1;
+    runtime_->AdvanceSeconds(options_.after.value_or(0.0));
+    runtime_->AdvanceFrames(1);
+    shot.DrawFrame(*runtime_);
+    bool ok = shot.SaveScreenshot(options_.screenshot);
+    Shutdown();
+    if (ok) std::cout << "tessaroon: wrote " << options_.screenshot.string() << "\n";
+    return ok ? 0 : 1;
 }
 
 void App::Shutdown() {

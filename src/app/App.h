@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/InputRouter.h"
+#include "platform/render/Window.h"
 #include "platform/store/PreferenceStore.h"
 
 // The whole program; main() only calls this.
@@ -24,11 +27,17 @@ private:
     bool Open();
     int RunDriver();
     int RunHeadless();
+    int RunWindowed();
+    int RunScreenshot();
+    bool Windowed() const { return !options_.headless && !options_.drive && options_.screenshot.empty(); }
     // Quit hooks, then the store to disk. Runs once, whichever way the run ends.
     void Shutdown();
 
     AppOptions options_;
     engine::NullAudioBackend nullAudio_;  // headless: sound goes nowhere
+    std::unique_ptr<engine::MixerAudioBackend> mixer_;  // windowed
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::InputRouter> input_;
     std::unique_ptr<engine::PreferenceStore> store_;
     std::unique_ptr<engine::Runtime> runtime_;
     bool shutDown_ = false;

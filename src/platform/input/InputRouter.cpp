@@ -67,6 +67,11 @@ bool InputRouter::Handle(const SDL_Event& e) {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
         float w = windowWidth > 0 ? static_cast<float>(windowWidth) : Camera::kDesignWidth;
         float h = windowHeight > 0 ? static_cast<float>(windowHeight) : Camera::kDesignHeight;
+        if (SDL_Window* window = windowWidth > 0 ? nullptr : SDL_GetWindowFromID(e.button.windowID)) {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window, &ww, &wh);
+            if (ww > 0 && wh > 0) w = static_cast<float>(ww), h = static_cast<float>(wh);
+        }
         Vec3 world;
         return MapToWorld(e.button.x / w, e.button.y / h, world) && TapAt(world);
     }

@@ -26,7 +26,8 @@ public:
     // false outside the picture (the letterbox bars). Until set, the window is taken to show
     // the design picture exactly.
     std::function<bool(float nx, float ny, Vec3& world)> toWorld;
-    // Window size in points for mouse coordinates; 0 = the design size 1080 x 1920.
+    // Window size in points for mouse coordinates; 0 = the size of the event's window, or the
+    // design size 1080 x 1920 when it has none.
     int windowWidth = 0, windowHeight = 0;
     // What closing the window does. The default runs the quit hooks, flushes the store and asks
     // the loop to end; the app replaces it with its own shutdown.

@@ -169,7 +169,10 @@ void Renderer::Quad(SDL_Texture* tex, const Transform& t, std::array<Corner, 4> 
                      0, 0};
         src.w = std::max(1, static_cast<int>(std::lround(q[3].uv.x * tw)) - src.x);
         src.h = std::max(1, static_cast<int>(std::lround(q[3].uv.y * th)) - src.y);
-        SDL_FRect dst{p[1].x, p[1].y, p[3].x - p[1].x, p[3].y - p[1].y};
+        // Whole pixels, rounded edge by edge, so neighbouring slices meet without a seam.
+        float left = std::round(p[1].x), top = std::round(p[1].y);
+        SDL_FRect dst{left, top, std::round(p[3].x) - left, std::round(p[3].y) - top};
+        if (dst.w <= 0 || dst.h <= 0) return;
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         SDL_RenderCopyF(target_, tex, &src, &dst);

@@ -21,6 +21,12 @@ bool Window::Open(const std::string& title, int width, int height) {
     // One tap is one tap: touches also make synthetic mouse events, which input ignores by id.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Fit the portrait window on the screen: shrink it to 90% of the usable height when taller.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h * 9 / 10) {
+        width = width * usable.h * 9 / 10 / height;
+        height = usable.h * 9 / 10;
+    }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
