@@ -1,0 +1,150 @@
+#include "content/LevelManager.h"
+
+#include <gtest/gtest.h>
+
+#include "content/ContentFixture.h"
+#include "platform/store/PlayerPrefs.h"
+#include "support/EngineHarness.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+// Title "A" of 3 + 2 levels, title "B" of 4: nine levels.
+const char* kLevelSystem = R"({"levelInfo":[
+  {"titleName":"A","innerLevel":[{"innerTitleName":"A1","innerLevelCount":3},
+                                 {"innerTitleName":"A2","innerLevelCount":2}]},
+  {"titleName":"B","innerLevel":[{"innerTitleName":"B1","innerLevelCount":4}]}]})";
+
+class LevelManagerTest : public ContentFixture {
+protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        Write("LevelInfos/TR.json", kLevelSystem);
+    }
+    void StartWithStoredLevel(int stored) {
+        PlayerPrefs::SetInt("UserLevel", stored);
+        harness_.Runtime().RegisterScene("S", [](engine::Scene& s) { s.Create("Levels").Add<LevelManager>(); });
+        harness_.Load("S");
+        ASSERT_NE(LevelManager::instance, nullptr);
+    }
+};
+
+PackageInfo Info(std::string title, std::string next, int category, int solved, int inner, int inners,
+                 bool innerDone, int position, int innerLevels, bool titleDone) {
+    PackageInfo p;
+    p.titleName = std::move(title);
+    p.nextTitle = std::move(next);
+    p.levelCount = 9;
+    p.currentCategoryIndex = category;
+    p.solvedInnerCategoryCount = solved;
+    p.infoIndexer = solved;
+    p.innerCategoryIndex = inner;
+    p.totalInnerCategoryCount = inners;
+    p.isInnerCategoryFinished = innerDone;
+    p.currentIndexAtInnerCategory = position;
+    p.totalLevelCountInInnerCategory = innerLevels;
+    p.isCategoryFinished = titleDone;
+    return p;
+}
+
+TEST_F(LevelManagerTest, PackageInfoPlacesEachLevelInItsTitleAndInnerCategory) {
+    struct Case {
+        int level;
+        PackageInfo expected;
+    };
+    const Case cases[] = {
+        {0, Info("A", "B", 0, 0, 0, 2, false, 0, 3, false)},
+        {2, Info("A", "B", 0, 0, 0, 2, true, 2, 3, false)},
+        {4, Info("A", "B", 0, 1, 1, 2, true, 1, 2, true)},
+        {5, Info("B", "", 1, 2, 0, 1, false, 0, 4, false)},
+        {8, Info("B", "", 1, 2, 0, 1, true, 3, 4, true)},
+    };
+    LevelManager levels;
+    for (const Case& c : cases) {
+        levels.currentUserLevel = c.level;
+        levels.GetCategoryInfo();
+        EXPECT_EQ(levels.packageInfo, c.expected) << "level " << c.level;
+    }
+}
+
+TEST_F(LevelManagerTest, LevelPastTheSystemGivesTheResetInfoWithTheLevelCount) {
+    LevelManager levels;
+    levels.currentUserLevel = 9;
+    levels.GetCategoryInfo();
+    PackageInfo expected;
+    expected.levelCount = 9;
+    EXPECT_EQ(levels.packageInfo, expected);
+}
+
+TEST_F(LevelManagerTest, InnerCategoryWithoutLevelsIsNeverCurrentButCountsAsPassed) {
+    Write("LevelInfos/TR.json", R"({"levelInfo":[{"titleName":"A","innerLevel":[
+        {"innerTitleName":"empty","innerLevelCount":0},{"innerTitleName":"A2","innerLevelCount":2}]}]})");
+    LevelManager levels;
+    levels.GetCategoryInfo();
+    EXPECT_EQ(levels.packageInfo.innerCategoryIndex, 1);
+    EXPECT_EQ(levels.packageInfo.solvedInnerCategoryCount, 1);
+}
+
+TEST_F(LevelManagerTest, FirstActivationEndsTheGameWhenEveryClassicLevelIsDone) {
+    StartWithStoredLevel(9);
+    EXPECT_TRUE(LevelManager::instance->isGameOver);
+    EXPECT_EQ(LevelManager::instance->currentUserLevel, 9);
+}
+
+TEST_F(LevelManagerTest, FirstActivationOnTheLastLevelKeepsPlaying) {
+    StartWithStoredLevel(8);
+    EXPECT_FALSE(LevelManager::instance->isGameOver);
+    EXPECT_EQ(LevelManager::instance->currentUserLevel, 8);
+}
+
+TEST_F(LevelManagerTest, FirstActivationInDailyPlayTakesTheDailyLevelAndNeverEndsTheGame) {
+    GameController::gameMode = GameMode::DailyGame;
+    PlayerPrefs::SetInt("UserLevel", 9);
+    PlayerPrefs::SetInt("DailyGameUserLevel", 12);
+    harness_.Runtime().RegisterScene("S", [](engine::Scene& s) { s.Create("Levels").Add<LevelManager>(); });
+    harness_.Load("S");
+    EXPECT_FALSE(LevelManager::instance->isGameOver);
+    EXPECT_EQ(LevelManager::instance->currentUserLevel, 12);
+}
+
+TEST_F(LevelManagerTest, MissingOrBrokenLevelSystemMeansNoLevelsAndNoCrash) {
+    for (const char* text : {"", "{\"levelInfo\": [ {\"titleName\": 3 } ]}", "not json"}) {
+        if (*text)
+            Write("LevelInfos/TR.json", text);
+        else
+            Remove("LevelInfos/TR.json");
+        LevelManager levels;
+        EXPECT_FALSE(levels.LoadLevelSystem());
+        levels.GetCategoryInfo();
+        EXPECT_EQ(levels.packageInfo, PackageInfo{});
+        EXPECT_TRUE(levels.levelSystemInfo.levelInfo.empty());
+    }
+}
+
+TEST_F(LevelManagerTest, LevelSystemPathFollowsTheLanguageAndRefusesAnUnsafeCode) {
+    Write("LevelInfos/EN.json", R"({"levelInfo":[{"titleName":"E","innerLevel":[{"innerTitleName":"E1","innerLevelCount":7}]}]})");
+    LevelManager levels;
+    PlayerPrefs::SetString("LangCode", "EN");
+    levels.GetCategoryInfo();
+    EXPECT_EQ(levels.packageInfo.levelCount, 7);
+    // A stored value that would climb out of the resources folder reads the default language.
+    PlayerPrefs::SetString("LangCode", "../EN");
+    levels.GetCategoryInfo();
+    EXPECT_EQ(levels.packageInfo.levelCount, 9);
+}
+
+TEST_F(LevelManagerTest, SecondCopyRemovesOnlyItsComponent) {
+    harness_.Runtime().RegisterScene("S", [](engine::Scene& s) {
+        s.Create("First").Add<LevelManager>();
+        s.Create("Second").Add<LevelManager>();
+    });
+    harness_.Load("S");
+    harness_.Frames(1);
+    auto* second = harness_.Find("Second");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Get<LevelManager>(), nullptr);
+    EXPECT_EQ(LevelManager::instance, harness_.Find("First")->Get<LevelManager>());
+}
+
+}  // namespace
