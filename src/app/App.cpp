@@ -1,5 +1,8 @@
 #include "app/App.h"
 
+#include "content/GameDataController.h"
+#include "platform/services/Services.h"
+
 #include <csignal>
 #include <chrono>
 #include <filesystem>
@@ -47,6 +50,8 @@ App::~App() {
     runtime_.reset();
     engine::PlayerPrefs::SetStore(nullptr);
     engine::Audio::SetBackend(nullptr);
+    engine::Services::Install(static_cast<engine::RemoteConfig*>(nullptr));
+    remoteConfig_.reset();
 }
 
 int App::Run() {
@@ -79,6 +84,10 @@ bool App::Open() {
     AppSettings settings = settingsFile.empty() ? AppSettings{} : AppSettings::Load(settingsFile);
     if (!options_.privacyPolicy.empty()) settings.privacyPolicy = options_.privacyPolicy;
     Constants::ConfigurePrivacyPolicy(settings.privacyPolicy);
+    if (!options_.remoteConfigUrl.empty()) settings.remoteConfigUrl = options_.remoteConfigUrl;
+    GameDataController::ConfigureRemoteConfigUrl(settings.remoteConfigUrl);
+    remoteConfig_ = std::make_unique<engine::HttpFetcher>();
+    engine::Services::Install(remoteConfig_.get());
 
     store_ = engine::PreferenceStore::Open(dataDir / "prefs.sqlite3");
     engine::PlayerPrefs::SetStore(store_.get());

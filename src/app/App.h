@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/services/HttpFetch.h"
 // The game process: command line, data folder, store, log, runtime, scenes and the loop.
 #include <memory>
 
@@ -36,6 +37,7 @@ private:
     AppOptions options_;
     engine::NullAudioBackend nullAudio_;  // headless: sound goes nowhere
     std::unique_ptr<engine::MixerAudioBackend> mixer_;  // windowed
+    std::unique_ptr<engine::HttpFetcher> remoteConfig_;  // the real fetch of the remote values
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::InputRouter> input_;
     std::unique_ptr<engine::PreferenceStore> store_;

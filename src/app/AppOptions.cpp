@@ -20,6 +20,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, int& exitCode
     cli.add_option("--frames", o.frames, "headless: run this many frames, then quit")->check(CLI::NonNegativeNumber);
     cli.add_option("--settings", o.settingsFile, "JSON settings file (default: <data-dir>/settings.json)");
     cli.add_option("--privacy-policy", o.privacyPolicy, "address of the privacy-policy page");
+    cli.add_option("--remote-config-url", o.remoteConfigUrl,
+                   "address of the remote configuration (JSON of key to value); none: the defaults apply");
     auto* shot = cli.add_option("--screenshot", o.screenshot, "render one frame offscreen to this PNG");
     cli.add_option("--after", o.after, "with --screenshot: seconds of play before the picture")->needs(shot);
     auto* bot = cli.add_option("--bot", o.bot, "play this many levels headless and print progress");

@@ -14,6 +14,7 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;
     std::optional<long> frames;          // headless: run this many frames, then quit
     std::string privacyPolicy;           // overrides the settings file
+    std::string remoteConfigUrl;         // overrides the settings file; empty: the defaults apply
     std::filesystem::path screenshot;
     std::optional<double> after;
     std::optional<int> bot;
