@@ -61,10 +61,12 @@ void Renderer::Draw(Runtime& runtime) {
     stats_ = {};
     if (!target_) return;
     SDL_RenderSetClipRect(target_, nullptr);
-    SDL_Color bar = ToSdl(clearColor);
-    SDL_SetRenderDrawColor(target_, bar.r, bar.g, bar.b, 255);
-    SDL_RenderClear(target_);
     const PixelRect& vp = camera_.Viewport();
+    if (vp.x > 0 || vp.y > 0 || vp.w < camera_.OutputWidth() || vp.h < camera_.OutputHeight()) {
+        SDL_Color bar = ToSdl(clearColor);
+        SDL_SetRenderDrawColor(target_, bar.r, bar.g, bar.b, 255);
+        SDL_RenderClear(target_);
+    }
     SDL_Rect clip{static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(std::ceil(vp.w)),
                   static_cast<int>(std::ceil(vp.h))};
     SDL_RenderSetClipRect(target_, &clip);
