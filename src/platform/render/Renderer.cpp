@@ -47,6 +47,8 @@ Renderer::Renderer(SDL_Renderer* target, const SpriteRegistry& sprites) : target
     int w = 0, h = 0;
     if (target_ && SDL_GetRendererOutputSize(target_, &w, &h) == 0) camera_.SetOutputSize(w, h);
     if (target_) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (target_ && SDL_GetRendererInfo(target_, &info) == 0) pretint_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
@@ -54,6 +56,8 @@ Renderer::~Renderer() {
         if (tex) SDL_DestroyTexture(tex);
     for (auto& [key, entry] : texts_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, tex] : tinted_)
+        if (tex) SDL_DestroyTexture(tex);
 }
 
 void Renderer::Draw(Runtime& runtime) {
@@ -148,6 +152,33 @@ SDL_Texture* Renderer::SpriteTexture(const std::string& name, const Sprite** spr
         return SpriteTexture("", sprite);
     }
     return tex;
+}
+
+SDL_Texture* Renderer::TintedSprite(const std::string& name, const Sprite** sprite, Color& color) {
+    SDL_Texture* base = SpriteTexture(name, sprite);
+    SDL_Color c = ToSdl(color);
+    if (!pretint_ || !base || (c.r == 255 && c.g == 255 && c.b == 255)) return base;
+    std::string key = (*sprite ? name : std::string()) + '#' + std::to_string(c.r << 16 | c.g << 8 | c.b);
+    auto it = tinted_.find(key);
+    if (it == tinted_.end()) {
+        if (tinted_.size() > 256) {  // colours being tweened: start over rather than grow
+            for (auto& [k, tex] : tinted_)
+                if (tex) SDL_DestroyTexture(tex);
+            tinted_.clear();
+        }
+        Bitmap copy = *sprite ? (*sprite)->pixels : Bitmap(4, 4);
+        if (!*sprite) copy.Fill([](float, float) { return -1.0f; }, Color::White());
+        std::uint8_t* px = copy.Data();
+        for (int i = 0, n = copy.Width() * copy.Height(); i < n; ++i, px += 4) {
+            px[0] = static_cast<std::uint8_t>(px[0] * c.r / 255);
+            px[1] = static_cast<std::uint8_t>(px[1] * c.g / 255);
+            px[2] = static_cast<std::uint8_t>(px[2] * c.b / 255);
+        }
+        it = tinted_.emplace(key, TextureFrom(target_, copy)).first;
+    }
+    if (!it->second) return base;
+    color = Color{1, 1, 1, color.a};
+    return it->second;
 }
 
 float Renderer::LocalToPixelScale(const Transform& t) const {
@@ -245,7 +276,7 @@ void Renderer::DrawImage(Image& image, float alpha) {
     color.a *= alpha;
     if (color.a <= 0.002f) return;
     const Sprite* sprite = nullptr;
-    SDL_Texture* tex = SpriteTexture(image.sprite, &sprite);
+    SDL_Texture* tex = TintedSprite(image.sprite, &sprite, color);
     if (!tex) return;
     Rect r = rt->LocalRect();
     float x0 = r.min.x, y0 = r.min.y, x1 = r.max.x, y1 = r.max.y;
@@ -309,7 +340,7 @@ void Renderer::DrawImage(Image& image, float alpha) {
 }
 
 Renderer::TextEntry* Renderer::RenderedText(const void* key, std::uint64_t version, const std::string& text,
-                                            int pixelSize, bool bold, int wrapWidth, int align) {
+                                            int pixelSize, bool bold, int wrapWidth, int align, Color ink) {
     TextEntry& e = texts_[key];
     e.lastFrame = frame_;
     if (e.texture && e.version == version && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth && e.text == text)
@@ -319,7 +350,8 @@ Renderer::TextEntry* Renderer::RenderedText(const void* key, std::uint64_t versi
     TTF_Font* font = fonts_.Get(pixelSize, bold);
     if (!font) return nullptr;
     ++stats_.textRenders;
-    const SDL_Color white{255, 255, 255, 255};
+    // Rendered in its own colour (a colour change is a new version), drawn with alpha only.
+    SDL_Color white = ToSdl(ink.WithAlpha(1));
     int tw = 0, th = 0;
     TTF_SizeUTF8(font, text.c_str(), &tw, &th);
     SDL_Surface* s = nullptr;
@@ -355,7 +387,8 @@ void Renderer::DrawText(Text& text, float alpha) {
     Rect r = rt->LocalRect();
     int align = static_cast<int>(std::lround(AnchorFractionX(text.alignment) * 2));
     int wrap = static_cast<int>(std::lround((r.max.x - r.min.x) * scale));
-    TextEntry* e = RenderedText(&text, text.Version(), text.text, pixelSize, text.bold, wrap, align);
+    TextEntry* e = RenderedText(&text, text.Version(), text.text, pixelSize, text.bold, wrap, align, color);
+    color = Color{1, 1, 1, color.a};
     if (!e) return;
     ++stats_.texts;
     float bw = e->w / scale, bh = e->h / scale;
@@ -372,7 +405,7 @@ void Renderer::DrawSprite(SpriteRenderer& sprite, float alpha) {
     color.a *= alpha;
     if (color.a <= 0.002f || sprite.size.x <= 0 || sprite.size.y <= 0) return;
     const Sprite* art = nullptr;
-    SDL_Texture* tex = SpriteTexture(sprite.sprite, &art);
+    SDL_Texture* tex = TintedSprite(sprite.sprite, &art, color);
     if (!tex) return;
     float hw = sprite.size.x / 2, hh = sprite.size.y / 2;
     Quad(tex, sprite.GetTransform(),
@@ -390,7 +423,8 @@ void Renderer::DrawWorldText(WorldText& text, float alpha) {
     float scale = LocalToPixelScale(t);
     int pixelSize = static_cast<int>(std::lround(text.fontSize * scale));
     if (pixelSize < 2) return;
-    TextEntry* e = RenderedText(&text, text.Version(), text.text, pixelSize, true, 0, 1);
+    TextEntry* e = RenderedText(&text, text.Version(), text.text, pixelSize, true, 0, 1, color);
+    color = Color{1, 1, 1, color.a};
     if (!e) return;
     ++stats_.texts;
     float hw = e->w / scale / 2, hh = e->h / scale / 2;

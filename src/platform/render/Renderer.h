@@ -89,8 +89,11 @@ private:
     void DrawSprite(SpriteRenderer& sprite, float alpha);
     void DrawWorldText(WorldText& text, float alpha);
     SDL_Texture* SpriteTexture(const std::string& name, const Sprite** sprite);
+    // On the software renderer a colour-modulated blit is several times slower than a plain one,
+    // so tinted sprites are kept as tinted copies there; `color` then loses its tint.
+    SDL_Texture* TintedSprite(const std::string& name, const Sprite** sprite, Color& color);
     TextEntry* RenderedText(const void* key, std::uint64_t version, const std::string& text, int pixelSize,
-                            bool bold, int wrapWidth, int align);
+                            bool bold, int wrapWidth, int align, Color ink);
     // A textured quad given in the object's local space (bl, tl, tr, br), clipped to `clip`.
     void Quad(SDL_Texture* tex, const Transform& t, std::array<Corner, 4> quad, Color color);
     void Polygon(SDL_Texture* tex, const Transform& t, const std::vector<Corner>& fan, Color color);
@@ -105,6 +108,8 @@ private:
     FontLibrary fonts_;
     std::unordered_map<std::string, SDL_Texture*> spriteTextures_;
     SDL_Texture* white_ = nullptr;
+    bool pretint_ = false;
+    std::unordered_map<std::string, SDL_Texture*> tinted_;
     std::unordered_map<const void*, TextEntry> texts_;
     std::vector<UiItem> ui_;
     std::vector<WorldItem> world_;
