@@ -1,0 +1,80 @@
+#include "screens/ChangeScene.h"
+
+#include "board/GameController.h"
+#include "board/GameObjectPool.h"
+#include "board/SaveGame.h"
+#include "content/Constants.h"
+#include "content/LevelManager.h"
+#include "economy/BudgetManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/tween/TweenManager.h"
+#include "screens/MenuController.h"
+#include "screens/MusicManager.h"
+#include "screens/SoundManager.h"
+
+void ChangeScene::Awake() { dailyWheelCount = engine::PlayerPrefs::GetInt(Constants::dailyWheelCount); }
+
+void ChangeScene::OnEnable() {
+    if (activated_) return;
+    activated_ = true;
+    if (GetRuntime().ActiveSceneName() != Constants::mainSceneName) return;
+    // Never on the very first run: a new player meets the menu before any reward.
+    if (auto* budget = BudgetManager::instance;
+        budget && dailyWheelCount > 0 && !budget->isDailyWheelShowed && !budget->firstEnter) {
+        budget->isDailyWheelShowed = true;
+        OpenDailyRewardWheel();
+    }
+    if (MusicManager::instance) MusicManager::instance->SetVolume(1.0f);
+}
+
+void ChangeScene::LoadGameSceneWithMode(int gameModeIndex) {
+    GameController::gameMode = static_cast<GameMode>(gameModeIndex);
+    if (GetRuntime().ActiveSceneName() == Constants::gameSceneName) {
+        SaveGame::saveCurrentGame.Raise();
+        if (GameObjectPool::instance) GameObjectPool::instance->RefreshPoolForNextLevel();
+    }
+    GetRuntime().Load(Constants::gameSceneName);
+    if (MusicManager::instance) MusicManager::instance->SetVolume(gameMusicVolume);
+    ButtonSound();
+}
+
+void ChangeScene::LoadMainMenuScene() {
+    if (GetRuntime().ActiveSceneName() == Constants::gameSceneName) {
+        SaveGame::saveCurrentGame.Raise();
+        if (GameObjectPool::instance) GameObjectPool::instance->RefreshPoolForNextLevel();
+        auto* levels = LevelManager::instance;
+        // A daily puzzle borrowed the level manager: give the classic level back before the menu.
+        if (levels && GameController::gameMode == GameMode::DailyGame)
+            levels->currentUserLevel = engine::PlayerPrefs::GetInt(Constants::userLevel);
+        GameController::gameMode = GameMode::Classic;
+        if (levels) levels->GetCategoryInfo();
+    }
+    engine::TweenManager::Of(GetRuntime()).KillAll(false);
+    GetRuntime().Load(Constants::mainSceneName);
+    ButtonSound();
+}
+
+void ChangeScene::CloseAchievements() {
+    MenuController::checkAwardWarning.Raise();
+    ClosePanel(achievements);
+}
+
+void ChangeScene::OpenPanel(engine::SceneObject* panel) {
+    MovePanel(panel, {0, 0, 0});
+    ButtonSound();
+}
+
+void ChangeScene::ClosePanel(engine::SceneObject* panel) {
+    MovePanel(panel, {originalPosition.x, originalPosition.y, 0});
+    ButtonSound();
+}
+
+void ChangeScene::MovePanel(engine::SceneObject* panel, engine::Vec3 to) {
+    if (!panel) return;
+    engine::DOMove(panel->GetTransform(), to, panelSeconds).SetEase(engine::Ease::OutQuad);
+}
+
+void ChangeScene::ButtonSound() {
+    if (SoundManager::instance) SoundManager::instance->ButtonSound();
+}

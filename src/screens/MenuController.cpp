@@ -1,0 +1,119 @@
+#include "screens/MenuController.h"
+
+#include "content/Constants.h"
+#include "platform/core/Runtime.h"
+#include "platform/services/Services.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+#include "screens/MusicManager.h"
+#include "screens/SoundManager.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+constexpr engine::Color kDailyOff{125 / 255.0f, 125 / 255.0f, 125 / 255.0f, 1.0f};
+}
+
+void MenuController::OnEnable() {
+    showInfoPanel.Add(this, [this] { OpenInfoPanel(); });
+    checkAwardWarning.Add(this, [this] { CheckAwardWarning(); });
+}
+
+void MenuController::OnDisable() {
+    showInfoPanel.Remove(this);
+    checkAwardWarning.Remove(this);
+}
+
+void MenuController::Start() {
+    isDailyActive = PlayerPrefs::GetInt(Constants::dailyGameLevel) < PlayerPrefs::GetInt(Constants::dailyTargetLevel);
+    CheckDailyButton();
+    CheckAwardWarning();
+    CheckSoundButtonImage();
+    CheckMusicButtonImage();
+}
+
+void MenuController::CheckDailyButton() {
+    if (PlayerPrefs::GetInt(Constants::tutorial) > 2) {
+        if (isDailyActive) {
+            if (dailyButtonText) dailyButtonText->color = engine::Color::White();
+            if (dailyWarning) dailyWarning->SetActive(true);
+            if (dailyButton) dailyButton->interactable = true;
+        } else {
+            if (dailyButtonText) dailyButtonText->color = kDailyOff;
+            if (dailyOK) dailyOK->SetActive(true);
+            if (dailyButton) dailyButton->interactable = false;
+        }
+        return;
+    }
+    // The daily puzzles open once every lesson is done.
+    if (dailyButtonText) dailyButtonText->color = kDailyOff;
+    if (dailyButton) dailyButton->interactable = false;
+}
+
+void MenuController::CheckAwardWarning() {
+    if (GetRuntime().ActiveSceneName() != Constants::mainSceneName) return;
+    const int waiting = waitingAwardCount ? waitingAwardCount() : 0;
+    if (achievementsWarningImage) achievementsWarningImage->SetActive(waiting > 0);
+    if (createAchievementObjects) createAchievementObjects();
+}
+
+void MenuController::SoundButton() {
+    if (SoundManager::instance) SoundManager::instance->ChangeSoundVolume();
+    CheckSoundButtonImage();
+}
+
+void MenuController::MusicButton() {
+    if (MusicManager::instance) MusicManager::instance->ChangeSoundVolume();
+    CheckMusicButtonImage();
+}
+
+void MenuController::CheckSoundButtonImage() {
+    ShowSwitch(soundButton, soundButtonHandle, SoundManager::instance && SoundManager::instance->isVolumeOpen);
+}
+
+void MenuController::CheckMusicButtonImage() {
+    ShowSwitch(musicButton, musicButtonHandle, MusicManager::instance && MusicManager::instance->isVolumeOpen);
+}
+
+void MenuController::ShowSwitch(engine::Button* button, engine::Image* handle, bool on) {
+    if (button && button->targetGraphic) button->targetGraphic->sprite = on ? soundOnBackground : soundOffBackground;
+    if (!handle) return;
+    handle->sprite = on ? soundOnImg : soundOffImg;
+    engine::DOLocalMoveX(handle->GetTransform(), on ? knobX : -knobX, knobSeconds);
+}
+
+void MenuController::OpenInfoPanel() {
+    if (infoPanel) {
+        infoPanel->SetActive(true);
+        if (auto* group = infoPanel->Get<engine::CanvasGroup>()) {
+            engine::DOFade(*group, 1.0f, infoFadeSeconds);
+            group->interactable = true;
+        }
+    }
+    ButtonSound();
+}
+
+void MenuController::CloseInfoPanel() {
+    if (infoPanel) {
+        if (auto* group = infoPanel->Get<engine::CanvasGroup>()) {
+            engine::SceneObject* panel = infoPanel;
+            engine::DOFade(*group, 0.0f, infoFadeSeconds).OnComplete([panel] { panel->SetActive(false); });
+            group->interactable = false;
+        }
+    }
+    ButtonSound();
+}
+
+void MenuController::GoToPrivacyPolicyPage() {
+    engine::Services::Share().OpenUrl(Constants::privacyPolicy);
+    ButtonSound();
+}
+
+void MenuController::ButtonSound() {
+    if (SoundManager::instance) SoundManager::instance->ButtonSound();
+}

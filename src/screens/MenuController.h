@@ -1,0 +1,67 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/EventSlot.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+// The main menu's own state: the daily button and its markers, the achievements marker, the sound
+// and music switches, the info panel and the privacy-policy page.
+class MenuController : public engine::Component {
+public:
+    static constexpr float knobX = 60;
+    static constexpr float knobSeconds = 0.15f;
+    static constexpr float infoFadeSeconds = 0.5f;
+
+    // Raised by an inner category's info button once it has picked the card.
+    static inline engine::EventSlot<> showInfoPanel;
+    // Raised when the achievements panel closes and when the wheel first pays a gift.
+    static inline engine::EventSlot<> checkAwardWarning;
+    // The achievements' side of the warning: re-count the awards that can be collected and return
+    // how many wait, and rebuild the panel's rows. The achievements model plugs in here; until it
+    // does, no award waits.
+    static inline std::function<int()> waitingAwardCount;
+    static inline std::function<void()> createAchievementObjects;
+
+    bool isDailyActive = false;
+
+    // Set by the scene builder.
+    engine::Button* dailyButton = nullptr;
+    engine::Text* dailyButtonText = nullptr;
+    engine::SceneObject* dailyWarning = nullptr;
+    engine::SceneObject* dailyOK = nullptr;
+    engine::SceneObject* infoPanel = nullptr;  // carries a CanvasGroup
+    engine::SceneObject* achievementsWarningImage = nullptr;
+    engine::Button* soundButton = nullptr;
+    engine::Button* musicButton = nullptr;
+    engine::Image* soundButtonHandle = nullptr;
+    engine::Image* musicButtonHandle = nullptr;
+    std::string soundOnImg, soundOffImg;                // knob sprites
+    std::string soundOnBackground, soundOffBackground;  // switch background sprites
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+    void SoundButton();
+    void MusicButton();
+    void CheckSoundButtonImage();
+    void CheckMusicButtonImage();
+    void CheckDailyButton();
+    void CheckAwardWarning();
+    void OpenInfoPanel();
+    void CloseInfoPanel();
+    void GoToPrivacyPolicyPage();
+
+    nlohmann::ordered_json Describe() const override { return {{"isDailyActive", isDailyActive}}; }
+
+private:
+    void ShowSwitch(engine::Button* button, engine::Image* handle, bool on);
+    static void ButtonSound();
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/core/Component.h"
+
+// Hides what a folding panel does not cover: each child (with a CanvasGroup) fades by the share of
+// its height that lies inside the panel's rect and takes no taps until it is wholly inside. The UI
+// draws no masks, so a title's closed panel would otherwise spill its buttons over the rows below.
+class PanelClip : public engine::Component {
+public:
+    void Update() override;
+    void Apply();
+};

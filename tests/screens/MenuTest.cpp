@@ -1,0 +1,181 @@
+#include "screens/MenuController.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "content/Constants.h"
+#include "economy/BudgetManager.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/ChangeScene.h"
+#include "screens/MusicManager.h"
+#include "support/game/GameHarness.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+engine::Vec3 PanelAt(GameHarness& game, const char* name) { return game.Find(name)->GetTransform().GetPosition(); }
+
+bool IsOpen(GameHarness& game, const char* name) {
+    const engine::Vec3 p = PanelAt(game, name);
+    return std::abs(p.x) < 1e-3f && std::abs(p.y) < 1e-3f;
+}
+
+}  // namespace
+
+struct DailyCase {
+    const char* name;
+    int tutorial, level, target;
+    bool interactable, white, warning, ok;
+};
+
+class DailyButton : public testing::TestWithParam<DailyCase> {};
+
+TEST_P(DailyButton, FollowsTheLessonsAndTodaysRun) {
+    const DailyCase& c = GetParam();
+    GameHarness game;
+    game.Prefs().SetInt("Tutorial", c.tutorial);
+    game.Prefs().SetInt("DailyGameUserLevel", c.level);
+    game.Prefs().SetInt("DailyTargetUserLevel", c.target);
+    game.Load("MainMenuScene");
+    game.Frames(2);
+    auto* menu = game.Get<MenuController>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->dailyButton->interactable, c.interactable);
+    const engine::Color want = c.white ? engine::Color::White() : engine::Color{125 / 255.0f, 125 / 255.0f, 125 / 255.0f, 1};
+    EXPECT_EQ(menu->dailyButtonText->color, want);
+    EXPECT_EQ(menu->dailyWarning->ActiveSelf(), c.warning);
+    EXPECT_EQ(menu->dailyOK->ActiveSelf(), c.ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, DailyButton,
+    testing::Values(DailyCase{"PuzzlesWaiting", 3, 2, 5, true, true, true, false},
+                    DailyCase{"RunFinished", 3, 5, 5, false, false, false, true},
+                    // Lessons not done: grey and locked, and neither marker is touched.
+                    DailyCase{"LessonsPending", 2, 0, 5, false, false, false, false},
+                    DailyCase{"NothingStored", 0, 0, 0, false, false, false, false}),
+    [](const testing::TestParamInfo<DailyCase>& info) { return std::string(info.param.name); });
+
+TEST(Menu, TheWheelNeverOpensByItselfOnTheFirstRun) {
+    GameHarness game;
+    game.Load("LoadingScene");  // a fresh store: the very first run
+    game.Advance(5.0);
+    ASSERT_EQ(game.Runtime().ActiveSceneName(), "MainMenuScene");
+    EXPECT_EQ(PlayerPrefs::GetInt("DailyWheelCount"), 1);
+    game.Advance(0.5);
+    EXPECT_FALSE(IsOpen(game, "WheelPanel"));
+    EXPECT_FALSE(BudgetManager::instance->isDailyWheelShowed);
+}
+
+TEST(Menu, TheWheelOpensByItselfOncePerRun) {
+    GameHarness game;
+    game.Prefs().SetInt("FirstEnter", 1);  // a later run
+    game.Prefs().SetInt("DailyWheelCount", 1);
+    game.Load("MainMenuScene");
+    game.Advance(0.5);
+    EXPECT_TRUE(IsOpen(game, "WheelPanel"));
+    EXPECT_TRUE(BudgetManager::instance->isDailyWheelShowed);
+
+    game.Load("MainMenuScene");  // back to the menu in the same run, a spin still left
+    game.Advance(0.5);
+    EXPECT_FALSE(IsOpen(game, "WheelPanel"));
+}
+
+TEST(Menu, NoSpinLeftKeepsTheWheelClosed) {
+    GameHarness game;
+    game.Prefs().SetInt("FirstEnter", 1);
+    game.Prefs().SetInt("DailyWheelCount", 0);
+    game.Load("MainMenuScene");
+    game.Advance(0.5);
+    EXPECT_FALSE(IsOpen(game, "WheelPanel"));
+    EXPECT_FALSE(BudgetManager::instance->isDailyWheelShowed);
+}
+
+TEST(Menu, PanelsSlideInAndOutInAQuarterSecond) {
+    GameHarness game;
+    game.Load("MainMenuScene");
+    for (const char* button : {"LevelsButton", "OptionsButton", "AchievementsButton", "WheelButton"})
+        ASSERT_TRUE(game.Press(button)) << button;
+    game.Advance(0.27);
+    for (const char* panel : {"LevelPanel", "OptionsPanel", "AchievementsPanel", "WheelPanel"})
+        EXPECT_TRUE(IsOpen(game, panel)) << panel;
+    ASSERT_TRUE(game.Press("PanelCanvas/OptionsPanel/TitleBar/CloseButton"));
+    game.Advance(0.27);
+    const engine::Vec3 rest = PanelAt(game, "OptionsPanel");
+    EXPECT_NEAR(rest.x, 0, 1e-4);
+    EXPECT_NEAR(rest.y, game.Get<ChangeScene>()->originalPosition.y, 1e-4);
+}
+
+TEST(Menu, ClosingTheAchievementsRechecksTheWarning) {
+    GameHarness game;
+    int waiting = 2;
+    MenuController::waitingAwardCount = [&waiting] { return waiting; };
+    struct Unplug {
+        ~Unplug() { MenuController::waitingAwardCount = nullptr; }
+    } unplug;
+    game.Load("MainMenuScene");
+    game.Frames(2);
+    auto* menu = game.Get<MenuController>();
+    EXPECT_TRUE(menu->achievementsWarningImage->ActiveSelf());
+    ASSERT_TRUE(game.Press("AchievementsButton"));
+    game.Advance(0.3);
+    waiting = 0;  // the last award was collected
+    ASSERT_TRUE(game.Press("PanelCanvas/AchievementsPanel/TitleBar/CloseButton"));
+    EXPECT_FALSE(menu->achievementsWarningImage->ActiveSelf());
+}
+
+TEST(Menu, MusicSwitchSlidesItsKnobAndStoresTheKey) {
+    GameHarness game;
+    game.Prefs().SetInt("MusicVolume", 1);
+    game.Load("MainMenuScene");
+    game.Advance(0.2);
+    auto* menu = game.Get<MenuController>();
+    ASSERT_TRUE(MusicManager::instance->isVolumeOpen);
+    EXPECT_NEAR(menu->musicButtonHandle->GetTransform().localPosition.x, 60, 1e-3);
+    ASSERT_TRUE(game.Press("PanelCanvas/OptionsPanel/Card/MusicButton"));
+    EXPECT_EQ(PlayerPrefs::GetInt("MusicVolume"), 0);
+    game.Advance(0.16);
+    EXPECT_NEAR(menu->musicButtonHandle->GetTransform().localPosition.x, -60, 1e-3);
+    ASSERT_TRUE(game.Press("PanelCanvas/OptionsPanel/Card/MusicButton"));
+    EXPECT_EQ(PlayerPrefs::GetInt("MusicVolume"), 1);
+    game.Advance(0.16);
+    EXPECT_NEAR(menu->musicButtonHandle->GetTransform().localPosition.x, 60, 1e-3);
+}
+
+TEST(Menu, SoundSwitchStoresTheKey) {
+    GameHarness game;
+    game.Prefs().SetInt("SoundVolume", 1);
+    game.Load("MainMenuScene");
+    game.Advance(0.2);
+    ASSERT_TRUE(game.Press("PanelCanvas/OptionsPanel/Card/SoundButton"));
+    EXPECT_EQ(PlayerPrefs::GetInt("SoundVolume"), 0);
+    game.Advance(0.16);
+    EXPECT_NEAR(game.Get<MenuController>()->soundButtonHandle->GetTransform().localPosition.x, -60, 1e-3);
+}
+
+TEST(Menu, PrivacyPolicyOpensTheConfiguredAddress) {
+    GameHarness game;
+    game.Load("MainMenuScene");
+    ASSERT_TRUE(game.Press("PanelCanvas/OptionsPanel/Card/PrivacyPolicyButton"));
+    ASSERT_EQ(game.share.openedUrls.size(), 1u);
+    EXPECT_EQ(game.share.openedUrls[0], Constants::privacyPolicy);
+}
+
+TEST(Menu, InfoPanelFadesInAndOut) {
+    GameHarness game;
+    game.Load("MainMenuScene");
+    auto* menu = game.Get<MenuController>();
+    EXPECT_FALSE(menu->infoPanel->ActiveSelf());
+    MenuController::showInfoPanel.Raise();
+    EXPECT_TRUE(menu->infoPanel->ActiveSelf());
+    game.Advance(0.52);
+    EXPECT_TRUE(game.Press("InfoCloseButton"));
+    EXPECT_TRUE(menu->infoPanel->ActiveSelf());
+    game.Advance(0.52);
+    EXPECT_FALSE(menu->infoPanel->ActiveSelf());
+}
