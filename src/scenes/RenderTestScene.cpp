@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -194,6 +195,8 @@ void RenderTestScene::OnBubbleTapped(engine::SpriteRenderer& bubble) {
     static constexpr std::array<unsigned, 5> colors{0xf28c38, 0x4fb3e8, 0x7cc46a, 0xe86a9c, 0xb388eb};
     bubble.color = Color::Hex(colors[static_cast<std::size_t>(bubbleTaps) % colors.size()]);
 }
+
+void RenderTestScene::OnApplicationQuit() { engine::PlayerPrefs::SetInt("RenderTestPresses", presses); }
 
 nlohmann::ordered_json RenderTestScene::Describe() const {
     return {{"presses", presses}, {"bubbleTaps", bubbleTaps}};

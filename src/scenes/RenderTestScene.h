@@ -26,6 +26,8 @@ public:
     int bubbleTaps = 0;
 
     void OnButtonPressed();
+    // Keeps the count, so a run can show that closing the window ran the quit hooks and saved.
+    void OnApplicationQuit() override;
     void OnBubbleTapped(engine::SpriteRenderer& bubble);
     nlohmann::ordered_json Describe() const override;
 };
