@@ -163,7 +163,9 @@ int App::RunWindowed() {
     };
     input_->Attach();
     window_->Attach(*runtime_);  // draws in each frame's draw phase, capped at the target rate
-    while (!runtime_->QuitRequested() && !g_stopSignal) runtime_->Frame();
+    long frames = 0;  // --frames also ends a windowed run (smoke tests under Xvfb)
+    while (!runtime_->QuitRequested() && !g_stopSignal && (!options_.frames || frames++ < *options_.frames))
+        runtime_->Frame();
     Shutdown();
     window_->Detach(*runtime_);
     input_.reset();
