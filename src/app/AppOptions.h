@@ -10,7 +10,7 @@ struct AppOptions {
     bool drive = false;
     std::filesystem::path dataDir;       // empty: the per-user data folder
     std::filesystem::path settingsFile;  // empty: <dataDir>/settings.json when present
-    std::string scene = "TestScene";
+    std::string scene = "SplashScene";
     std::optional<std::uint32_t> seed;
     std::optional<long> frames;          // headless: run this many frames, then quit
     std::string privacyPolicy;           // overrides the settings file

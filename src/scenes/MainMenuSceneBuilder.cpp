@@ -35,7 +35,7 @@ namespace {
 constexpr float kRowWidth = 1000;
 constexpr float kHeaderHeight = 124;
 constexpr engine::Vec2 kInnerSize{940, 104};
-constexpr Color kPanelFace = Color::Hex(0x1d2350, 0.97f);
+constexpr Color kPanelFace = Color::Hex(0x1d2350);
 constexpr Color kHeaderFace = Color::Hex(0x2c3470);
 constexpr Color kLocked = Color::Hex(0x6d7194);
 constexpr Color kMuted = Color::Hex(0xc9cdf5);
@@ -180,7 +180,7 @@ Switch AddSwitch(engine::Scene& scene, SceneObject& card, const std::string& nam
     AddIcon(scene, card, icon, -330, y, 76, kGold);
     AddText(UiObject(scene, name + "Label", card, -90, y, 340, 80), label, 50, Color::White(),
             engine::TextAnchor::MiddleLeft);
-    auto& button = AddButton(scene, name, card, 250, y, 220, 100, "Bar", Color::White());
+    auto& button = AddButton(scene, name, card, 250, y, 220, 100, "Bar", kMint);
     auto& knob = UiObject(scene, "Handle", button.Owner(), 60, 0, 84, 84);
     auto& handle = AddImage(knob, "Circle", Color::White());
     return {&button, &handle};
@@ -354,7 +354,7 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
     menu.soundButtonHandle = sound.handle;
     menu.musicButtonHandle = music.handle;
     menu.soundOnImg = "Circle";
-    menu.soundOffImg = "Circle";
+    menu.soundOffImg = "Dot";
     menu.soundOnBackground = "Bar";
     menu.soundOffBackground = "Bar";
 }

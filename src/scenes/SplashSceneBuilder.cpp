@@ -16,7 +16,7 @@ void SplashSceneBuilder::Build(engine::Scene& scene) {
 
     // The logo image is the glow behind the tiles; the tiles follow its alpha.
     auto& glow = UiObject(scene, "LogoGlow", canvas.Owner(), 0, 120, 1300, 900);
-    auto& logo = AddImage(glow, "Glow", engine::Color::Hex(0xff8a5c, 0.0f));
+    auto& logo = AddImage(glow, "Glow", engine::Color::Hex(0x8c5a8e, 0.0f));
     auto& mark = UiObject(scene, "LogoMark", canvas.Owner(), 0, 120, 1000, 400);
     auto& group = mark.Add<engine::CanvasGroup>();
     group.alpha = 0;

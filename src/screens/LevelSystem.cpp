@@ -50,6 +50,8 @@ void LevelSystem::CreateTitles() {
     for (std::size_t t = 0; t < titles.size(); ++t) {
         const Title& title = titles[t];
         engine::SceneObject& row = GetRuntime().Instantiate(titleTemplate, panelTransform);
+        // Numbered names, so QA tools can reach every row and button by its path.
+        row.SetName(row.Name() + std::to_string(t + 1));
         engine::SceneObject* header = row.Child(0);
         engine::SceneObject* innerPanel = row.Child(1);
         if (!header || !innerPanel) {
@@ -65,6 +67,7 @@ void LevelSystem::CreateTitles() {
             const int n = title.innerLevel[j].innerLevelCount;
             const int m = first;
             engine::SceneObject& innerObject = GetRuntime().Instantiate(titleInnerTemplate, &innerPanel->GetTransform());
+            innerObject.SetName(innerObject.Name() + std::to_string(innersBefore + j + 1));
             SetChildText(innerObject, "Text", levelWord + " -  " + std::to_string(innersBefore + j + 1));
             if (auto* inner = innerObject.Get<InnerLevelButton>()) {
                 inner->SetBackgroundColor(paletteColor(c));

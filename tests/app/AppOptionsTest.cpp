@@ -38,11 +38,11 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o->privacyPolicy, "https://p.example");
 }
 
-TEST(AppOptions, StartsWithTheTestSceneByDefault) {
+TEST(AppOptions, StartsWithTheSplashByDefault) {
     int exitCode = -1;
     auto o = Parse({}, exitCode);
     ASSERT_TRUE(o);
-    EXPECT_EQ(o->scene, "TestScene");
+    EXPECT_EQ(o->scene, "SplashScene");
     EXPECT_TRUE(o->dataDir.empty());
 }
 

@@ -126,9 +126,14 @@ TEST(LevelMap, AReachedTitleOpensAndClosesALockedOneDoesNothing) {
     EXPECT_NEAR(a.arrowImage->GetTransform().localRotation, 0, 1e-3);
 }
 
-TEST(LevelMap, AClosedPanelsButtonsCannotBePressed) {
+TEST(LevelMap, AClosedPanelsButtonsCannotBePressedAnOpenOnesCan) {
     GameHarness game;
     OpenMenuAt(game, 4);
+    auto titles = game.Runtime().FindAllInActiveScene<TitleButton>(true);
     auto inners = game.Runtime().FindAllInActiveScene<InnerLevelButton>(true);
+    ASSERT_EQ(inners[1]->Owner().Path(), "PanelCanvas/LevelPanel/TitleList/TitleRow1/InnerPanel/InnerLevel2");
     EXPECT_FALSE(game.Press(inners[1]->Owner().Path()));
+    titles[0]->ShowInnerLevels();
+    game.Advance(0.65);
+    EXPECT_TRUE(game.Press(inners[1]->Owner().Path()));
 }
