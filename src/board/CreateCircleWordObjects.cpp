@@ -13,15 +13,9 @@
 #include "platform/data/Text.h"
 #include "platform/ui/WorldText.h"
 
-namespace {
-
-struct SplitParameters {
-    bool whole = false;
-    int minRandom = 0, maxRandom = 0, oneLetterMaxLimit = 0, maxLetterMaxLimit = 0;
-};
-
-// By word length and difficulty mode. Draws take [minRandom, maxRandom), so maxRandom is never drawn.
-SplitParameters ParametersFor(std::size_t length, GameDifficultyMode mode) {
+// Draws take [minRandom, maxRandom), so maxRandom is never drawn.
+CreateCircleWordObjects::SplitParameters CreateCircleWordObjects::ParametersFor(std::size_t length,
+                                                                                GameDifficultyMode mode) {
     const int m = static_cast<int>(mode);
     auto pick = [m](SplitParameters easy, SplitParameters normal, SplitParameters hard) {
         return m == 0 ? easy : (m == 1 ? normal : hard);
@@ -36,10 +30,12 @@ SplitParameters ParametersFor(std::size_t length, GameDifficultyMode mode) {
     }
 }
 
-}  // namespace
-
 void CreateCircleWordObjects::Start() {
     engine::Random::InitState(static_cast<std::uint32_t>(GetRuntime().GetClock().TickCount()));
+}
+
+int CreateCircleWordObjects::Draw(int min, int max) const {
+    return rangeDraw ? rangeDraw(min, max) : engine::Random::Range(min, max);
 }
 
 void CreateCircleWordObjects::CreateCircleGameObjects() {
@@ -85,11 +81,11 @@ void CreateCircleWordObjects::WordSplitter(int minRandom, int maxRandom, int one
     randomDivideNumbersList.clear();
 
     while (currentWordLength < length) {
-        divideNumber = engine::Random::Range(min, max);
+        divideNumber = Draw(min, max);
         // No word opens with a four-letter piece, and the level's four-letter budget holds.
         if (max == maxSylab + 1 && divideNumber == maxSylab &&
             (currentWordLength == 0 || maxLetterHolder == maxLetterMaxLimit))
-            divideNumber = engine::Random::Range(min, divideNumber);
+            divideNumber = Draw(min, divideNumber);
 
         const int n = currentWordLength + divideNumber > length ? std::min(length - currentWordLength, min)
                                                                 : divideNumber;

@@ -2,9 +2,11 @@
 // Cuts every unsolved word of the level into pieces of one to four letters, by the difficulty mode and
 // two level-wide budgets (single letters, four-letter pieces), and makes one hidden bubble per piece.
 // Its own object is the bubble area: the bubbles' parent and the point they drift toward.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "economy/GameDifficultyMode.h"
 #include "platform/core/Component.h"
 
 class CircleWordObjectOnClick;
@@ -13,6 +15,14 @@ class CurrentWordsContainer;
 
 class CreateCircleWordObjects : public engine::Component {
 public:
+    // How a word is cut, by its length and the difficulty mode: whole, or the draw bounds and the
+    // level's single-letter and four-letter limits.
+    struct SplitParameters {
+        bool whole = false;
+        int minRandom = 0, maxRandom = 0, oneLetterMaxLimit = 0, maxLetterMaxLimit = 0;
+    };
+    static SplitParameters ParametersFor(std::size_t length, GameDifficultyMode mode);
+
     // Set by the scene builder.
     CurrentWordsContainer* currentWordContainer = nullptr;
     CreateWordObjects* createWordObjects = nullptr;
@@ -28,6 +38,8 @@ public:
     int maxLetterHolder = 0;
     int currentWordLength = 0;
     int lastNumber = 0;
+    // The integer draw from [min, max) the cut uses; empty: the engine's global generator.
+    std::function<int(int, int)> rangeDraw;
 
     void CreateCircleGameObjects();
     void SetWordsLenght();
@@ -38,6 +50,7 @@ public:
     void Start() override;
 
 private:
+    int Draw(int min, int max) const;
     // Appends the piece to the level's list and to the word's own.
     void AddPiece(std::u16string piece);
     std::vector<std::u16string>* currentWordPieces_ = nullptr;

@@ -14,6 +14,19 @@ void GameObjectPool::Awake() {
     engine::ClaimSingleInstance(instance, *this, engine::Duplicate::DestroyObject);
 }
 
+void GameObjectPool::OnEnable() {
+    GetRuntime().sceneLoaded.Add(this, [this](const std::string&) { TakeBackOrphans(); });
+}
+
+void GameObjectPool::OnDisable() { GetRuntime().sceneLoaded.Remove(this); }
+
+void GameObjectPool::TakeBackOrphans() {
+    for (auto* cell : usedSquareWordObjectsList)
+        if (!cell->GetTransform().Parent()) AddSquareObjectToPool(*cell);
+    for (auto* bubble : usedCircleWordobjectsList)
+        if (!bubble->GetTransform().Parent()) AddCircleObject(*bubble);
+}
+
 void GameObjectPool::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
 
 // Without a template (small tests) a bare object with the component is enough.
@@ -107,6 +120,9 @@ void GameObjectPool::AddCircleObject(engine::SceneObject& target) {
     bubble.SetParent(&GetTransform(), false);
     auto& tweens = engine::TweenManager::Of(GetRuntime());
     tweens.Kill(&bubble);
+    auto* data = targetCircleObject->Get<CircleWordObjectOnClick>();
+    // The resting colours first, so the letters stay see-through until the next entry fades them in.
+    if (data) data->ResetColors();
     if (auto* letters = targetCircleObject->Child(0)) {
         if (auto* text = letters->Get<engine::WorldText>()) {
             tweens.Kill(text);
@@ -116,10 +132,7 @@ void GameObjectPool::AddCircleObject(engine::SceneObject& target) {
     }
     bubble.localScale = engine::Vec3::Zero();
     bubble.localPosition = engine::Vec3::Zero();
-    if (auto* data = targetCircleObject->Get<CircleWordObjectOnClick>()) {
-        data->ResetColors();
-        data->middlePoint = nullptr;
-    }
+    if (data) data->middlePoint = nullptr;
 }
 
 void GameObjectPool::RefreshPoolForNextLevel() {

@@ -33,10 +33,16 @@ public:
     void RefreshPoolForNextLevel();
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     nlohmann::ordered_json Describe() const override;
 
 private:
+    // Objects still handed out when their scene went (a load without a refresh) were rescued to the
+    // top level; back under the pool they wait for the next refresh, and no bubble drifts toward a
+    // panel that is gone.
+    void TakeBackOrphans();
     engine::SceneObject& MakePlain(bool bubble);
     engine::SceneObject& Take(std::vector<engine::SceneObject*>& unused, std::vector<engine::SceneObject*>& used,
                               const engine::Prefab& prefab);

@@ -10,4 +10,5 @@ void GridFitter::Update() {
     if (size.x <= 0 || size.y <= 0) return;
     const float scale = std::min({maxScale, room.x / size.x, room.y / size.y});
     grid->GetTransform().localScale = {scale, scale, 1};
+    if (backing) backing->size = {size.x * scale + backingPadding.x, size.y * scale + backingPadding.y};
 }

@@ -13,6 +13,8 @@ public:
     engine::RectTransform* grid = nullptr;  // sized to its rows by its layout group
     engine::Vec2 room{1040, 300};           // design pixels the grid may take
     float maxScale = 1.6f;
+    engine::RectTransform* backing = nullptr;  // a plate behind the grid, kept around its rows
+    engine::Vec2 backingPadding{44, 36};
 
     void Update() override;
 };

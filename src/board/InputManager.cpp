@@ -153,8 +153,8 @@ void InputManager::FlyLettersOf(WordContainerData& word) {
 
 void InputManager::TakeAWordCheck(CircleWordObjectOnClick* currentBubble, float delayTime) {
     if (!currentBubble) return;
-    auto& tweens = engine::TweenManager::Of(GetRuntime());
-    tweens
+    // The lock is not asked: the take-a-word hint holds it while it plays.
+    engine::TweenManager::Of(GetRuntime())
         .DelayedCall(
             &Owner(), delayTime,
             [this, currentBubble] {
@@ -166,9 +166,9 @@ void InputManager::TakeAWordCheck(CircleWordObjectOnClick* currentBubble, float 
                 currentBubble->SetColors(CurrentPalette());
                 currentBubble->SetScaleWithAnim();
                 RefreshPlayerInputText();
+                Check();
             },
-            true)
-        .OnComplete([this] { Check(); });
+            true);
 }
 
 void InputManager::CloseBackgorundImageResetPlayerInput() {

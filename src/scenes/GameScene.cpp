@@ -76,9 +76,9 @@ constexpr engine::Vec2 kGridRoom{1040, 300};
 constexpr float kRowGap = 12;
 constexpr float kInputY = 300;
 constexpr float kHintBarY = -842;
-constexpr Vec3 kBubblePanelAt{0, -2.55f, 0};  // world units: the middle of the bubble area
-constexpr float kBubbleSprite = 0.86f;         // a bubble's face at scale 1 (the entry scales 1.25 to 2.5)
-constexpr float kBubbleLetters = 0.46f;        // letter height, kept by the entry whatever the scale
+constexpr Vec3 kBubblePanelAt{0, -2.3f, 0};  // world units: the middle of the bubble area
+constexpr float kBubbleSprite = 0.96f;         // a bubble's face at scale 1 (the entry scales 1.25 to 2.5)
+constexpr float kBubbleLetters = 0.5f;         // letter height, kept by the entry whatever the scale
 constexpr float kPopSeconds = 0.28f;
 
 SceneObject& UiObject(engine::Scene& scene, const std::string& name, SceneObject& parent, float x, float y,
@@ -159,7 +159,9 @@ void BuildSingleInstances(engine::Scene& scene) {
 // ---- templates of the pool
 
 // One letter cell: an empty face, the colour a found word gives it over that, and the letter on top.
-SceneObject& MakeCell(engine::Scene& scene, engine::Transform* parent) {
+}  // namespace
+
+SceneObject& GameScene::MakeCell(engine::Scene& scene, engine::Transform* parent) {
     auto& cell = scene.Create("WordCell", parent);
     cell.Add<engine::RectTransform>().size = {GridLayout::cellWidth, GridLayout::cellWidth};
     AddImage(cell, "Cell", kCellFace);
@@ -176,7 +178,7 @@ SceneObject& MakeCell(engine::Scene& scene, engine::Transform* parent) {
 
 // One bubble: its letters first (the entry and the pool reach them as the first child), then the
 // face that takes the palette when selected, over the resting shell on the object itself.
-SceneObject& MakeBubble(engine::Scene& scene, engine::Transform* parent) {
+SceneObject& GameScene::MakeBubble(engine::Scene& scene, engine::Transform* parent) {
     auto& bubble = scene.Create("CircleWordObject", parent);
     bubble.GetTransform().localScale = Vec3::Zero();
 
@@ -234,7 +236,7 @@ SceneObject& MakeBubble(engine::Scene& scene, engine::Transform* parent) {
     return bubble;
 }
 
-SceneObject& MakeRow(engine::Scene& scene, engine::Transform* parent) {
+SceneObject& GameScene::MakeRow(engine::Scene& scene, engine::Transform* parent) {
     auto& row = scene.Create("Row", parent);
     row.Add<engine::RectTransform>().size = {0, GridLayout::cellWidth};
     auto& layout = row.Add<engine::HorizontalLayoutGroup>();
@@ -243,7 +245,7 @@ SceneObject& MakeRow(engine::Scene& scene, engine::Transform* parent) {
     return row;
 }
 
-SceneObject& MakeWord(engine::Scene& scene, engine::Transform* parent) {
+SceneObject& GameScene::MakeWord(engine::Scene& scene, engine::Transform* parent) {
     auto& word = scene.Create("WordContainer", parent);
     word.Add<engine::RectTransform>().size = {0, GridLayout::cellWidth};
     AddImage(word, "", Color{1, 1, 1, 0});
@@ -254,10 +256,12 @@ SceneObject& MakeWord(engine::Scene& scene, engine::Transform* parent) {
     return word;
 }
 
+namespace {
+
 void BuildPool(engine::Scene& scene) {
     auto& pool = scene.Create("GameObjectPool").Add<GameObjectPool>();
-    pool.squareWordObject = &MakeCell;
-    pool.circleWordObject = &MakeBubble;
+    pool.squareWordObject = &GameScene::MakeCell;
+    pool.circleWordObject = &GameScene::MakeBubble;
 }
 
 // ---- the screen
@@ -304,10 +308,10 @@ SceneObject& BuildTopBar(engine::Scene& scene, SceneObject& canvas, const std::s
 }
 
 engine::Text& BuildTitle(engine::Scene& scene, SceneObject& canvas) {
-    auto& ribbon = UiObject(scene, "CategoryTitle", canvas, 0, kTitleY, 860, 104);
+    auto& ribbon = UiObject(scene, "CategoryTitle", canvas, 0, kTitleY, 1000, 104);
     AddImage(ribbon, "Button", kTitleRibbon);
-    auto& title = UiObject(scene, "CategoryText", ribbon, 0, 4, 820, 96);
-    return AddText(title, "", 54, Color::White());
+    auto& title = UiObject(scene, "CategoryText", ribbon, 0, 4, 960, 96);
+    return AddText(title, "", 48, Color::White());
 }
 
 struct Grid {
@@ -316,7 +320,7 @@ struct Grid {
 };
 
 Grid BuildGrid(engine::Scene& scene, SceneObject& canvas, CurrentWordsContainer& words) {
-    auto& board = UiObject(scene, "GridBoard", canvas, 0, kGridY, 1064, kGridRoom.y + 36);
+    auto& board = UiObject(scene, "GridBoard", canvas, 0, kGridY, 0, 0);
     AddImage(board, "Panel", Color::Hex(0x11163a, 0.45f));
     auto& grid = UiObject(scene, "Grid", canvas, 0, kGridY, GridLayout::maxWidth, kGridRoom.y);
     auto& layout = grid.Add<engine::VerticalLayoutGroup>();
@@ -324,11 +328,12 @@ Grid BuildGrid(engine::Scene& scene, SceneObject& canvas, CurrentWordsContainer&
     layout.fitToContent = true;
     auto& builder = grid.Add<CreateWordObjects>();
     builder.currentWordContainer = &words;
-    builder.rowObject = &MakeRow;
-    builder.wordContainerObject = &MakeWord;
+    builder.rowObject = &GameScene::MakeRow;
+    builder.wordContainerObject = &GameScene::MakeWord;
     auto& fitter = grid.Add<GridFitter>();
     fitter.grid = grid.Get<engine::RectTransform>();
     fitter.room = kGridRoom;
+    fitter.backing = board.Get<engine::RectTransform>();
     return {&builder, grid.Get<engine::RectTransform>()};
 }
 

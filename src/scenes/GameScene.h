@@ -20,4 +20,10 @@ public:
 
     // The level's selection colours: one is drawn per level.
     static const std::vector<CircleObjectPalette>& Palettes();
+
+    // The board's templates (the pool's cell and bubble, the grid's row and word).
+    static engine::SceneObject& MakeCell(engine::Scene& scene, engine::Transform* parent);
+    static engine::SceneObject& MakeBubble(engine::Scene& scene, engine::Transform* parent);
+    static engine::SceneObject& MakeRow(engine::Scene& scene, engine::Transform* parent);
+    static engine::SceneObject& MakeWord(engine::Scene& scene, engine::Transform* parent);
 };

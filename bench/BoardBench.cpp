@@ -1,0 +1,67 @@
+// The board's two costs that matter on a phone: building a level (once per scene load) and one frame of
+// play with a full board (every frame). Headless, on the manual clock; a frame at 30 fps has 33 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "board/CircleWordObjectOnClick.h"
+#include "board/CreateCircleWordObjects.h"
+#include "board/GameController.h"
+#include "board/GameObjectPool.h"
+#include "board/StartAnimations.h"
+#include "content/WordGameData.h"
+#include "platform/core/Runtime.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+// The game scene with its lessons stage at 0 (the store's default), so it builds no level itself.
+std::unique_ptr<engine::Runtime> OpenGameScene() {
+    auto runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::ManualClock>());
+    RegisterAllScenes(*runtime);
+    runtime->LoadImmediately("GameScene");
+    runtime->AdvanceFrames(2);
+    return runtime;
+}
+
+// Ten words of three to five letters: three full rows.
+WordContainer TenWords() {
+    WordContainer level;
+    level.categoryName = "MEYVELER";
+    level.categoryList.emplace_back(std::vector<std::string>{"NAR", "ÇAY", "ELMA", "ÜZÜM", "ERİK"});
+    level.categoryList.emplace_back(std::vector<std::string>{"ARMUT", "KİRAZ", "İNCİR", "ÇİLEK", "KAVUN"});
+    return level;
+}
+
+void BM_LoadLevelOfTenWords(benchmark::State& state) {
+    auto runtime = OpenGameScene();
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameObjectPool::instance->RefreshPoolForNextLevel();
+        runtime->Load("GameScene");
+        runtime->AdvanceFrames(2);
+        WordGameData::instance->loadedGameData.wordList.at(0) = TenWords();
+        auto* controller = runtime->FindInActiveScene<GameController>();
+        state.ResumeTiming();
+        controller->LoadLevel(0);
+        benchmark::DoNotOptimize(controller);
+    }
+}
+BENCHMARK(BM_LoadLevelOfTenWords)->Unit(benchmark::kMicrosecond);
+
+// Forty bubbles resting on the board, drifting and touching: input, physics, start/update, tweens and
+// the late layout pass of one 1/60 s frame, without drawing.
+void BM_FrameOfFullBoard(benchmark::State& state) {
+    auto runtime = OpenGameScene();
+    auto* bubbles = runtime->FindInActiveScene<CreateCircleWordObjects>();
+    static const char16_t* pieces[] = {u"A", u"ÇA", u"KAR", u"ŞEMS"};
+    for (int i = 0; i < 40; ++i) bubbles->syllableList.emplace_back(pieces[i % 4]);
+    bubbles->InstantiateCircleGameObjects();
+    runtime->FindInActiveScene<StartAnimations>()->CircleWordAnimations(true);
+    runtime->AdvanceSeconds(8.0);
+    for (auto _ : state) runtime->AdvanceFrames(1);
+    state.counters["bubbles"] = static_cast<double>(bubbles->GetTransform().ChildCount());
+}
+BENCHMARK(BM_FrameOfFullBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

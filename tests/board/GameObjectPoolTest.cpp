@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "board/BoardFixture.h"
+#include "board/WordCellData.h"
+#include "platform/core/Animator.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/WorldText.h"
+
+TEST(GameObjectPool, GrowsWhenEmptyAndHandsOutLastInFirstOut) {
+    BoardFixture game;
+    auto& pool = *GameObjectPool::instance;
+    auto& a = pool.GetSquareWordObject();
+    auto& b = pool.GetSquareWordObject();
+    EXPECT_NE(&a, &b);
+    EXPECT_TRUE(pool.unusedSquareWordObjectsList.empty());
+    EXPECT_EQ(pool.usedSquareWordObjectsList, (std::vector<engine::SceneObject*>{&a, &b}));
+    pool.RefreshPoolForNextLevel();
+    EXPECT_TRUE(pool.usedSquareWordObjectsList.empty());
+    EXPECT_EQ(&pool.GetSquareWordObject(), &b);
+    EXPECT_EQ(&pool.GetSquareWordObject(), &a);
+    auto& c = pool.GetCircleWordObject();
+    EXPECT_EQ(pool.usedCircleWordobjectsList, std::vector<engine::SceneObject*>{&c});
+}
+
+TEST(GameObjectPool, AnAnimatedReturnKeepsTheBubbleForItsDurationThenResetsIt) {
+    BoardFixture game;
+    game.BuildLevel({u"ELMA"}, {u"ELMA"});
+    auto& bubble = game.Bubble(u"ELMA");
+    bubble.selectedForTakeAWordHint = true;
+    GameObjectPool::instance->AddCircleObjectToPool(bubble.Owner(), 0.5f, true);
+    EXPECT_TRUE(bubble.animator->GetBool("Boom"));
+    EXPECT_FALSE(bubble.selectedForTakeAWordHint);
+    game.Advance(0.45);
+    EXPECT_EQ(bubble.GetTransform().Parent(), &game.panel->GetTransform());
+    EXPECT_NE(bubble.middlePoint, nullptr);
+    game.Advance(0.07);
+    EXPECT_FALSE(bubble.animator->GetBool("Boom"));
+    EXPECT_EQ(bubble.GetTransform().Parent(), &GameObjectPool::instance->GetTransform());
+    EXPECT_EQ(bubble.GetTransform().localScale, engine::Vec3::Zero());
+    EXPECT_EQ(bubble.circleText->color.a, 0);
+    EXPECT_EQ(bubble.sprite->color, (engine::Color{1, 1, 1, 0}));
+    EXPECT_EQ(bubble.middlePoint, nullptr);
+    // Still handed out until the next refresh.
+    EXPECT_EQ(GameObjectPool::instance->usedCircleWordobjectsList.size(), 1u);
+}
+
+TEST(GameObjectPool, AnImmediateReturnLeavesTheAnimatorAlone) {
+    BoardFixture game;
+    game.BuildLevel({u"ELMA"}, {u"ELMA"});
+    auto& bubble = game.Bubble(u"ELMA");
+    GameObjectPool::instance->AddCircleObjectToPool(bubble.Owner(), 0, false);
+    EXPECT_EQ(bubble.GetTransform().localScale, engine::Vec3::Zero());
+    EXPECT_FALSE(bubble.animator->GetBool("Boom"));
+    EXPECT_EQ(bubble.animator->Describe()["bools"].size(), 0u);
+}
+
+// A refresh that comes while a bubble is still popping takes it back for good: the late return
+// cannot pull it off the next level's board.
+TEST(GameObjectPool, ARefreshCancelsAPendingPop) {
+    BoardFixture game;
+    game.BuildLevel({u"ELMA"}, {u"ELMA"});
+    auto& bubble = game.Bubble(u"ELMA");
+    auto& pool = *GameObjectPool::instance;
+    pool.AddCircleObjectToPool(bubble.Owner(), 0.5f, true);
+    pool.RefreshPoolForNextLevel();
+    EXPECT_FALSE(bubble.animator->GetBool("Boom"));
+    auto& again = pool.GetCircleWordObject();
+    ASSERT_EQ(&again, &bubble.Owner());
+    again.GetTransform().SetParent(&game.panel->GetTransform(), false);
+    game.Advance(1.0);
+    EXPECT_EQ(again.GetTransform().Parent(), &game.panel->GetTransform());
+}
+
+// Cells and bubbles handed out survive a scene load that comes before any refresh.
+TEST(GameObjectPool, HandedOutObjectsSurviveASceneLoad) {
+    BoardFixture game;
+    game.BuildLevel({u"ELMA"}, {u"EL", u"MA"});
+    auto& pool = *GameObjectPool::instance;
+    auto cells = pool.usedSquareWordObjectsList;
+    auto bubbles = pool.usedCircleWordobjectsList;
+    game.Load(BoardFixture::kScene);
+    ASSERT_EQ(GameObjectPool::instance, &pool);
+    for (auto* o : cells) EXPECT_FALSE(o->IsDestroyed());
+    for (auto* o : bubbles) {
+        EXPECT_EQ(o->GetTransform().Parent(), &pool.GetTransform());
+        EXPECT_EQ(o->Get<CircleWordObjectOnClick>()->middlePoint, nullptr);  // the old panel is gone
+    }
+    EXPECT_EQ(pool.usedCircleWordobjectsList.size(), 2u);
+    game.Advance(0.5);
+    pool.RefreshPoolForNextLevel();
+    EXPECT_EQ(pool.unusedSquareWordObjectsList.size(), 4u);
+    EXPECT_EQ(pool.unusedCircleWordobjectsList.size(), 2u);
+    for (auto* o : cells) EXPECT_EQ(o->GetTransform().Parent(), &pool.GetTransform());
+    for (auto* o : bubbles) EXPECT_EQ(o->GetTransform().localScale, engine::Vec3::Zero());
+}
