@@ -102,7 +102,8 @@ protected:
     int loads_ = 0;
 };
 
-TEST_F(GameControllerTest, PendingLessonShowsThePanelAndBuildsNoLevel) {
+// The lessons have no scripts yet: a pending lesson starts and builds the player's level itself.
+TEST_F(GameControllerTest, PendingLessonShowsThePanelAndTheLessonBuildsTheLevel) {
     for (int stage : {0, 1, 2}) {
         for (GameMode mode : {GameMode::Classic, GameMode::DailyGame}) {
             SCOPED_TRACE("stage " + std::to_string(stage) + (mode == GameMode::Classic ? " classic" : " daily"));
@@ -110,7 +111,7 @@ TEST_F(GameControllerTest, PendingLessonShowsThePanelAndBuildsNoLevel) {
             PlayerPrefs::SetInt("Tutorial", stage);
             harness_.Load("GameScene");
             EXPECT_EQ(harness_.Get<Tutorial>()->startedLesson, stage + 1);
-            EXPECT_TRUE(BoardWords().empty());
+            EXPECT_FALSE(BoardWords().empty());
             EXPECT_EQ(Active("UpperInfoPanel"), mode == GameMode::Classic);
             EXPECT_EQ(Active("DailyUpperInfoPanel"), mode == GameMode::DailyGame);
             EXPECT_TRUE(harness_.Get<InputManager>()->sendNotify);
@@ -120,8 +121,9 @@ TEST_F(GameControllerTest, PendingLessonShowsThePanelAndBuildsNoLevel) {
 
 TEST_F(GameControllerTest, LessonBuildsItsLevelThroughTheSlot) {
     PlayerPrefs::SetInt("Tutorial", 0);
+    PlayerPrefs::SetInt("UserLevel", 1);
     harness_.Load("GameScene");
-    GameController::loadLevel.Raise(1);
+    EXPECT_EQ(harness_.Get<Tutorial>()->startedLesson, 1);
     EXPECT_EQ(BoardWords(), (std::vector<std::u16string>{u"BES", u"DORT"}));
 }
 
