@@ -25,6 +25,9 @@ void LevelManager::OnEnable() {
     const bool classic = GameController::gameMode == GameMode::Classic;
     if (classic && PlayerPrefs::GetInt(Constants::userLevel) >= packageInfo.levelCount) isGameOver = true;
     currentUserLevel = PlayerPrefs::GetInt(classic ? Constants::userLevel : Constants::dailyGameLevel);
+    // The record above describes level 0 of a new process; screens that read it before any game
+    // scene has run (the menu's progress bar) must see the player's own level.
+    GetCategoryInfo();
 }
 
 void LevelManager::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }

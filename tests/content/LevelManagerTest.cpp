@@ -98,6 +98,12 @@ TEST_F(LevelManagerTest, FirstActivationOnTheLastLevelKeepsPlaying) {
     EXPECT_EQ(LevelManager::instance->currentUserLevel, 8);
 }
 
+TEST_F(LevelManagerTest, FirstActivationLeavesTheRecordOfThePlayersOwnLevel) {
+    // The menu reads this record before any game scene has run.
+    StartWithStoredLevel(4);
+    EXPECT_EQ(LevelManager::instance->packageInfo, Info("A", "B", 0, 1, 1, 2, true, 1, 2, true));
+}
+
 TEST_F(LevelManagerTest, FirstActivationInDailyPlayTakesTheDailyLevelAndNeverEndsTheGame) {
     GameController::gameMode = GameMode::DailyGame;
     PlayerPrefs::SetInt("UserLevel", 9);
