@@ -13,6 +13,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/AppSettings.h"
+#include "app/Bot.h"
 #include "app/Driver.h"
 #include "app/DriverHooks.h"
 #include "content/Constants.h"
@@ -55,10 +56,7 @@ App::~App() {
 }
 
 int App::Run() {
-    if (options_.bot) {
-        std::cerr << "--bot: not available yet\n";
-        return 2;
-    }
+    if (options_.bot) return RunBot(options_);
     if (!Open()) return 2;
     if (options_.drive) return RunDriver();
     if (!options_.screenshot.empty()) return RunScreenshot();

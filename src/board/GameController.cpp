@@ -10,7 +10,6 @@
 #include "board/GameObjectPool.h"
 #include "board/StartAnimations.h"
 #include "board/InputManager.h"
-#include "board/SaveGame.h"
 #include "board/WordCellData.h"
 #include "board/WordContainerData.h"
 #include "content/Constants.h"
@@ -142,7 +141,6 @@ void GameController::LoadSavedLevel() {
     if (levels && levels->isTemporary && levels->temporaryLevel != PlayerPrefs::GetInt(Constants::userLevel))
         return;
     LoadSavedData();
-    if (!SaveGame::FitsGrid(loadSavedGame, *createWordObjects)) loadSavedGame = LevelData{};
     const auto& currentWords = currentWordContainer->currentWordList;
     for (const ContainerInfo& entry : loadSavedGame.savedContainers) {
         const std::u16string name = engine::Utf8ToUtf16(entry.containerName);

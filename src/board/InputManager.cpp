@@ -5,6 +5,7 @@
 #include "board/CircleWordObjectOnClick.h"
 #include "board/CreateWordObjects.h"
 #include "board/GameObjectPool.h"
+#include "board/LevelCompletion.h"
 #include "board/WordCellData.h"
 #include "board/WordContainerData.h"
 #include "content/Constants.h"
@@ -188,6 +189,7 @@ void InputManager::CloseBackgorundImageResetPlayerInput() {
 // open on the finished grid.
 void InputManager::PrepareForNextLevel(WordContainerData* wcd) {
     if (!wcd) return;
+    if (auto* completion = Get<LevelCompletion>()) return completion->PrepareForNextLevel(wcd);
     if (SoundManager::instance) SoundManager::instance->TrueWordSound();
     wcd->SetColors(CurrentPalette().circleColor);
     wcd->AllSolved();

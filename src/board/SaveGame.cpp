@@ -1,7 +1,5 @@
 #include "board/SaveGame.h"
 
-#include <spdlog/spdlog.h>
-
 #include "board/CreateWordObjects.h"
 #include "board/GameController.h"
 #include "board/WordCellData.h"
@@ -50,22 +48,6 @@ LevelData SaveGame::ReadStoredRecord() {
     LevelData record;
     engine::FromJson(PlayerPrefs::GetString(StoredKey()), record, "saved level " + StoredKey());
     return record;
-}
-
-bool SaveGame::FitsGrid(const LevelData& record, const CreateWordObjects& grid) {
-    for (const ContainerInfo& entry : record.savedContainers) {
-        const WordContainerData* word = grid.FindWord(engine::Utf8ToUtf16(entry.containerName));
-        if (!word) continue;  // a word of another level: it restores nothing anyway
-        for (int index : entry.letterIndexList) {
-            if (index < 0 || static_cast<std::size_t>(index) >= word->containerWordCellsList.size()) {
-                spdlog::warn("saved level {}: letter {} of \"{}\" is outside the word's {} cells; the record is "
-                             "ignored and the level starts clean",
-                             StoredKey(), index, entry.containerName, word->containerWordCellsList.size());
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 void SaveGame::SaveCurrentGame() {

@@ -26,10 +26,6 @@ public:
     static LevelData RecordOf(const CreateWordObjects& grid);
     // The stored record of the current mode. An unreadable one reads as empty, with a log line.
     static LevelData ReadStoredRecord();
-    // Whether every index of the record fits the cells of the grid's word of that name. A record
-    // that does not was damaged (each one is written for a word of the same text), so it counts as
-    // empty rather than half applied.
-    static bool FitsGrid(const LevelData& record, const CreateWordObjects& grid);
     // The key of the current mode: "LastSavedDailyData" in daily play, else "LastSavedData".
     static const std::string& StoredKey();
 };

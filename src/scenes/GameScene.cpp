@@ -1,4 +1,5 @@
 #include "scenes/GameScene.h"
+#include "scenes/GameScenePopups.h"
 
 #include <string>
 
@@ -515,6 +516,7 @@ void GameScene::Build(engine::Scene& scene) {
     controller.particles = popups.particles;
     controller.tutorial = &tutorial;
     controller.inputM = &input;
+    BuildGameScenePopups(scene, {&input, &controller, &classicBar, &dailyBar});
 }
 
 void GameScene::Register(engine::Runtime& runtime) {

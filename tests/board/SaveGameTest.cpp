@@ -174,10 +174,6 @@ TEST_F(Saving, ADamagedRecordReadsAsEmpty) {
         R"({"savedContainers":5})",
         R"({"savedContainers":[{"containerName":"ELMA","letterIndexList":"0"}]})",
         R"({"savedContainers":[{"containerName":"ELMA","isContainerSolved":"yes"}]})",
-        R"({"savedContainers":[{"containerName":"ELMA","letterIndexList":[1,4]}]})",   // ELMA has cells 0..3
-        R"({"savedContainers":[{"containerName":"ELMA","letterIndexList":[-1]}]})",
-        R"({"savedContainers":[{"containerName":"AY","isContainerSolved":true},)"
-        R"({"containerName":"ELMA","letterIndexList":[0,99]}]})",
     };
     for (const char* record : damaged) {
         SCOPED_TRACE(record);
@@ -190,6 +186,18 @@ TEST_F(Saving, ADamagedRecordReadsAsEmpty) {
             EXPECT_TRUE(SolvedCells(w).empty());
         }
     }
+}
+
+// Every record is written for a word of the same text, so an index outside its cells was damaged in
+// the store: that letter is dropped (with a log line), the rest of the record still counts.
+TEST_F(Saving, ALetterOutsideItsWordIsDropped) {
+    Prefs().SetString(Constants::lastSave, R"({"savedContainers":[{"containerName":"AY","isContainerSolved":true},)"
+                                           R"({"containerName":"ELMA","letterIndexList":[-1,1,4,99]}]})");
+    Play();
+    Controller().LoadSavedLevel();
+    EXPECT_TRUE(Word(u"AY").isSolved);
+    EXPECT_FALSE(Word(u"ELMA").isSolved);
+    EXPECT_EQ(SolvedCells(u"ELMA"), std::vector<int>{1});
 }
 
 TEST_F(Saving, ARecordWithEveryWordFoundSkipsTheLevel) {

@@ -64,7 +64,8 @@ void PlayLevel(std::uint32_t seed, int level, const char* shotPrefix = nullptr) 
         if (shotPrefix && found == 1) Shot(game, shotPrefix + std::string("-flight"));
         game.Advance(2.5);
         EXPECT_TRUE(word->isSolved) << engine::Utf16ToUtf8(text);
-        EXPECT_FALSE(input->isAnimationPlay);
+        // The level's last word keeps the input locked through the celebration that follows it.
+        EXPECT_EQ(input->isAnimationPlay, found + 1 == static_cast<int>(grid->containerWithNameDictionary.size()));
         ++found;
     }
     if (shotPrefix) Shot(game, shotPrefix + std::string("-end"));
