@@ -378,19 +378,6 @@ HintBar BuildHintBar(engine::Scene& scene, SceneObject& canvas) {
     return {&shuffle};
 }
 
-// A popup's frame: a dimming layer that takes every tap and a card; its content comes with its screen.
-SceneObject& BuildPopup(engine::Scene& scene, SceneObject& parent, const std::string& name, const std::string& title) {
-    auto& popup = UiObject(scene, name, parent, 0, 0, 1080, 1920);
-    auto& group = popup.Add<engine::CanvasGroup>();
-    group.alpha = 0;
-    AddImage(popup, "", Color::Hex(0x0a0d24, 0.72f), true);
-    auto& card = UiObject(scene, "Card", popup, 0, 60, 880, 760);
-    AddImage(card, "Panel", Color::White(), true);
-    AddText(UiObject(scene, "Title", card, 0, 280, 800, 120), title, 64, kInk);
-    popup.SetActive(false);
-    return popup;
-}
-
 struct Popups {
     SceneObject* gameOver = nullptr;
     SceneObject* particles = nullptr;
@@ -400,22 +387,8 @@ Popups BuildPopups(engine::Scene& scene) {
     auto& layer = engine::Canvas::Create(scene, "PopupCanvas");
     layer.sortingOrder = 10;
     Popups popups;
-    popups.gameOver = &BuildPopup(scene, layer.Owner(), "GameOverPopup", Phrase("UI/AllLevelsDone", "Tebrikler!"));
-    BuildPopup(scene, layer.Owner(), "InnerCategoryPopup", Phrase("UI/Continue", "Devam"));
-    BuildPopup(scene, layer.Owner(), "DailyGamePopup", Phrase("UI/DailyComplete", "Günlük bulmaca tamam"));
-    auto& congrats = UiObject(scene, "CongratsPopup", layer.Owner(), 0, 0, 1080, 1920);
-    congrats.Add<engine::CanvasGroup>().alpha = 0;
-    AddImage(congrats, "", Color::Hex(0x0a0d24, 0.6f), true);
-    auto& bubble = UiObject(scene, "CongratsBubble", congrats, 0, 200, 820, 300);
-    bubble.GetTransform().localScale = {0, 0, 0};
-    AddImage(bubble, "Panel", Color::White());
-    AddText(UiObject(scene, "CongratsText", bubble, 0, 0, 760, 260), "", 56, kInk);
-    congrats.SetActive(false);
-
-    auto& particles = UiObject(scene, "Particles", layer.Owner(), 0, 300, 1080, 1080);
-    AddImage(particles, "Glow", Color::Hex(0xffd166, 0.6f));
-    particles.SetActive(false);
-    popups.particles = &particles;
+    // The popups, the congratulation and the confetti are the celebration screens' own builder's
+    // (BuildGameScenePopups); this layer holds what the lessons show.
 
     // The lessons' pointing hand; "Click" pulses it.
     auto& hand = UiObject(scene, "TutorialHand", layer.Owner(), 0, -200, 150, 190);
