@@ -197,6 +197,11 @@ void Bot::LeaveToMenuAndBack() {
     // As the menu's navigation leaves the game scene.
     SaveGame::saveCurrentGame.Raise();
     if (GameObjectPool::instance) GameObjectPool::instance->RefreshPoolForNextLevel();
+    if (runtime_->HasScene(Constants::mainSceneName)) {
+        runtime_->Load(Constants::mainSceneName);
+        Advance(1.0);
+    }
+    GameController::gameMode = GameMode::Classic;
     runtime_->Load(Constants::gameSceneName);
     Advance(kFrame);
 }
