@@ -46,6 +46,7 @@
 #include "platform/ui/UiTweens.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/WorldText.h"
+#include "screens/ChangeScene.h"
 #include "screens/MusicManager.h"
 #include "screens/SoundManager.h"
 #include "screens/Tutorial.h"
@@ -287,6 +288,9 @@ SceneObject& BuildTopBar(engine::Scene& scene, SceneObject& canvas, const std::s
     AddImage(bar, "Panel", kBar);
     auto& home = AddButton(scene, "HomeButton", bar, -448, 0, 104, 104, "Circle", kButton);
     AddIcon(scene, home.Owner(), "IconHome", 0, 0, 60);
+    // Home saves the level in progress, hands the pooled objects back and opens the menu.
+    auto& nav = bar.Add<ChangeScene>();
+    home.AddListener([&nav] { nav.LoadMainMenuScene(); }, &nav);
 
     auto& label = UiObject(scene, "LevelText", bar, -40, 0, 560, 100);
     std::string text;

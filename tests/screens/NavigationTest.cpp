@@ -96,3 +96,14 @@ TEST(Navigation, AnInnerCategoryStartsAReplayFromTheLevelMap) {
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->userLevel, 0);  // the replayed level, not the stored one
 }
+
+TEST(Navigation, TheGameScenesHomeButtonOpensTheMenu) {
+    GameHarness game;
+    game.Prefs().SetInt("Tutorial", 3);
+    game.Load("GameScene");
+    game.Advance(3.0);
+    ASSERT_TRUE(game.Press("HomeButton"));
+    game.Frames(2);
+    EXPECT_EQ(game.Runtime().ActiveSceneName(), "MainMenuScene");
+    EXPECT_EQ(GameController::gameMode, GameMode::Classic);
+}
