@@ -182,12 +182,53 @@ bool Bot::TapPiece(const std::u16string& piece) {
     return Fail("every piece of a word can be tapped: no free bubble \"" + Utf8(piece) + "\" could be reached");
 }
 
+namespace {
+
+// A way to spell `word` from the pieces on the board whose every in-between text is no word of the
+// level: the game matches the input after each tap, so passing through another word's text would
+// take the bubbles away as that word. Own pieces first, as they were cut for this word.
+bool Route(const std::u16string& word, std::size_t at, std::multiset<std::u16string>& free,
+           const std::set<std::u16string>& words, std::vector<std::u16string>& route) {
+    if (at == word.size()) return true;
+    if (at > 0 && words.count(word.substr(0, at))) return false;
+    for (auto it = free.begin(); it != free.end(); it = free.upper_bound(*it)) {
+        const std::u16string piece = *it;
+        if (word.compare(at, piece.size(), piece) != 0) continue;
+        free.erase(free.find(piece));
+        route.push_back(piece);
+        if (Route(word, at + piece.size(), free, words, route)) return true;
+        route.pop_back();
+        free.insert(piece);
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Bot::SpellWord(const std::u16string& text) {
     auto* grid = runtime_->FindInActiveScene<CreateWordObjects>();
     WordContainerData* word = grid ? grid->FindWord(text) : nullptr;
     if (!word) return Fail("the word \"" + Utf8(text) + "\" is on the grid");
     if (word->syllableList.empty()) return Fail("the unfound word \"" + Utf8(text) + "\" has bubble pieces");
-    for (const auto& piece : word->syllableList)
+    std::set<std::u16string> words;
+    for (const auto& [other, data] : grid->containerWithNameDictionary)
+        if (other != text) words.insert(other);
+    std::vector<std::u16string> route = word->syllableList;
+    bool clear = true;
+    std::u16string typed;
+    for (std::size_t i = 0; i + 1 < route.size(); ++i)
+        if (words.count(typed += route[i])) clear = false;
+    if (!clear) {
+        std::multiset<std::u16string> free;
+        for (auto* bubble : runtime_->FindAllInActiveScene<CircleWordObjectOnClick>())
+            if (bubble->middlePoint && !bubble->isClicked) free.insert(bubble->text);
+        route.clear();
+        if (!Route(text, 0, free, words, route))
+            return Fail("every level can be finished by tapping: on level index " +
+                        std::to_string(PlayerPrefs::GetInt(Constants::userLevel)) + " every way to spell \"" +
+                        Utf8(text) + "\" from the bubbles passes through another word of the level");
+    }
+    for (const auto& piece : route)
         if (!TapPiece(piece)) return false;
     return true;
 }
