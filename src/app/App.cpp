@@ -52,6 +52,7 @@ App::~App() {
     engine::PlayerPrefs::SetStore(nullptr);
     engine::Audio::SetBackend(nullptr);
     engine::Services::Install(static_cast<engine::RemoteConfig*>(nullptr));
+    engine::Services::Install(static_cast<engine::ShareService*>(nullptr));
     remoteConfig_.reset();
 }
 
@@ -102,6 +103,8 @@ bool App::Open() {
     if (Windowed()) {  // before the first scene loads its clips
         mixer_ = std::make_unique<engine::MixerAudioBackend>();
         if (mixer_->Ok()) engine::Audio::SetBackend(mixer_.get());
+        share_ = std::make_unique<engine::SystemShare>();
+        engine::Services::Install(share_.get());
     }
     runtime_->endOfFrame.Add(this, [this] { store_->Commit(); });
     if (options_.seed) DriverHooks::Seed(*options_.seed);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/services/HttpFetch.h"
+#include "platform/services/SystemShare.h"
 // The game process: command line, data folder, store, log, runtime, scenes and the loop.
 #include <memory>
 
@@ -38,6 +39,7 @@ private:
     engine::NullAudioBackend nullAudio_;  // headless: sound goes nowhere
     std::unique_ptr<engine::MixerAudioBackend> mixer_;  // windowed
     std::unique_ptr<engine::HttpFetcher> remoteConfig_;  // the real fetch of the remote values
+    std::unique_ptr<engine::SystemShare> share_;         // windowed: clipboard and the system's handlers
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::InputRouter> input_;
     std::unique_ptr<engine::PreferenceStore> store_;

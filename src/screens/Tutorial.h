@@ -2,9 +2,10 @@
 #include "platform/core/Component.h"
 
 // The three guided lessons of the game scene. Each lesson builds its own level through
-// GameController::loadLevel when its script gets there. Until the lessons have their scripts, a
-// lesson builds the player's level at once, so a first-time player plays instead of facing an
-// empty board; the stage itself only moves on when a lesson is really taught.
+// GameController::loadLevel when its script gets there, and moves the stored stage on at its end.
+// Until the lessons have their scripts, a lesson builds the player's level at once and counts as
+// taught, so a first-time player meets a playable board and, three visits later, the daily
+// puzzles that the lessons unlock.
 class Tutorial : public engine::Component {
 public:
     int startedLesson = 0;  // 1, 2 or 3 once a lesson has been started in this scene

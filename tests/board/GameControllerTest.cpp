@@ -112,6 +112,7 @@ TEST_F(GameControllerTest, PendingLessonShowsThePanelAndTheLessonBuildsTheLevel)
             harness_.Load("GameScene");
             EXPECT_EQ(harness_.Get<Tutorial>()->startedLesson, stage + 1);
             EXPECT_FALSE(BoardWords().empty());
+            EXPECT_EQ(PlayerPrefs::GetInt("Tutorial"), stage + 1) << "the lesson counts as taught";
             EXPECT_EQ(Active("UpperInfoPanel"), mode == GameMode::Classic);
             EXPECT_EQ(Active("DailyUpperInfoPanel"), mode == GameMode::DailyGame);
             EXPECT_TRUE(harness_.Get<InputManager>()->sendNotify);

@@ -41,6 +41,9 @@ struct PlacementCase {
     std::vector<Vec2> expected;  // local positions of the three children, in child order
 };
 
+// Test names carry the case's name; this keeps GoogleTest from printing the raw bytes too.
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
 class LayoutPlacement : public ::testing::TestWithParam<PlacementCase> {};
 
 // A 400 x 400 group with spacing 10 and children of 100x50, 50x50, 60x80.

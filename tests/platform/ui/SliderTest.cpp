@@ -16,6 +16,8 @@ struct ClampCase {
     float min, max, set, value, normalized;
 };
 
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.min << ".." << c.max << " set " << c.set; }
+
 class SliderClamp : public ::testing::TestWithParam<ClampCase> {};
 
 TEST_P(SliderClamp, KeepsTheValueWithinItsBounds) {

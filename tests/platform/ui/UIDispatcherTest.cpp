@@ -117,6 +117,8 @@ struct LockCase {
     bool uiTakesTap;  // blocked taps do not fall through to the world
 };
 
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+
 class ButtonLock : public UIDispatcherTest, public ::testing::WithParamInterface<LockCase> {};
 
 TEST_P(ButtonLock, IsNotPressedAndSaysWhy) {
