@@ -45,13 +45,17 @@ constexpr const char* kTitleContinue = "CelebrationCanvas/CategoryPopup/Card/Con
 constexpr const char* kGameOver = "CelebrationCanvas/GameOverPopup";
 constexpr const char* kCongrats = "CelebrationCanvas/CongratsPopup";
 
-std::string Utf8(const std::u16string& s) { return engine::Utf16ToUtf8(s); }
+std::string Utf8(const std::u16string& s) {
+    return engine::Utf16ToUtf8(s);
+}
 
 }  // namespace
 
 Bot::Bot(Options options) : options_(std::move(options)), chaos_(options_.chaos.value_or(0)) {}
 
-Bot::~Bot() { Stop(); }
+Bot::~Bot() {
+    Stop();
+}
 
 void Bot::Start() {
     store_ = engine::PreferenceStore::Open(options_.dataDir / "prefs.sqlite3");
@@ -115,10 +119,12 @@ std::set<std::u16string> Bot::SolvedWords() const {
 bool Bot::WaitForLevel() {
     return WaitUntil(
         [this] {
-            if (engine::SceneObject* over = runtime_->FindObject(kGameOver); over && over->ActiveSelf()) return true;
+            if (engine::SceneObject* over = runtime_->FindObject(kGameOver); over && over->ActiveSelf())
+                return true;
             auto* grid = runtime_->FindInActiveScene<CreateWordObjects>();
             auto* input = runtime_->FindInActiveScene<InputManager>();
-            if (!grid || !input || grid->containerWithNameDictionary.empty() || input->isAnimationPlay) return false;
+            if (!grid || !input || grid->containerWithNameDictionary.empty() || input->isAnimationPlay)
+                return false;
             auto& tweens = engine::TweenManager::Of(*runtime_);
             for (auto* bubble : runtime_->FindAllInActiveScene<CircleWordObjectOnClick>())
                 if (bubble->middlePoint &&
@@ -150,16 +156,19 @@ bool Bot::CheckLevelStart() {
     if (auto* pool = GameObjectPool::instance) {
         std::size_t cells = 0;
         if (auto* grid = runtime_->FindInActiveScene<CreateWordObjects>())
-            for (const auto& [text, word] : grid->containerWithNameDictionary) cells += word->containerWordCellsList.size();
+            for (const auto& [text, word] : grid->containerWithNameDictionary)
+                cells += word->containerWordCellsList.size();
         largestCells_ = std::max(largestCells_, cells);
         largestBubbles_ = std::max(largestBubbles_, pool->usedCircleWordobjectsList.size());
-        const std::size_t pooledCells = pool->unusedSquareWordObjectsList.size() + pool->usedSquareWordObjectsList.size();
+        const std::size_t pooledCells =
+            pool->unusedSquareWordObjectsList.size() + pool->usedSquareWordObjectsList.size();
         const std::size_t pooledBubbles =
             pool->unusedCircleWordobjectsList.size() + pool->usedCircleWordobjectsList.size();
         if (pooledCells > largestCells_ || pooledBubbles > largestBubbles_)
-            return Fail("the pool never grows past the largest board: it holds " + std::to_string(pooledCells) +
-                        " cells and " + std::to_string(pooledBubbles) + " bubbles, the largest board needed " +
-                        std::to_string(largestCells_) + " and " + std::to_string(largestBubbles_));
+            return Fail("the pool never grows past the largest board: it holds " +
+                        std::to_string(pooledCells) + " cells and " + std::to_string(pooledBubbles) +
+                        " bubbles, the largest board needed " + std::to_string(largestCells_) + " and " +
+                        std::to_string(largestBubbles_));
     }
     return true;
 }
@@ -179,7 +188,8 @@ bool Bot::TapPiece(const std::u16string& piece) {
         }
         Advance(kFrame * 2);
     }
-    return Fail("every piece of a word can be tapped: no free bubble \"" + Utf8(piece) + "\" could be reached");
+    return Fail("every piece of a word can be tapped: no free bubble \"" + Utf8(piece) +
+                "\" could be reached");
 }
 
 namespace {
@@ -318,7 +328,8 @@ Bot::Outcome Bot::FinishLevel() {
                 shotCongrats_ = true;
                 Screenshot("congrats");
             }
-            if (options_.chaos && waited - congratsShown > 0.6 && waited - congratsShown < 0.6 + kFrame * 1.5 &&
+            if (options_.chaos && waited - congratsShown > 0.6 &&
+                waited - congratsShown < 0.6 + kFrame * 1.5 &&
                 std::uniform_real_distribution<double>(0, 1)(chaos_) < 0.1) {
                 ++chaosEvents_;
                 Restart();  // quit while the celebration runs: the level is already counted

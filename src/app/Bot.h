@@ -68,8 +68,8 @@ private:
     std::mt19937 chaos_;
 
     int completed_ = 0;
-    int expectedLevel_ = 0;   // the stored "UserLevel" there must be
-    int expectedGems_ = 0;    // the start balance plus every award paid
+    int expectedLevel_ = 0;                   // the stored "UserLevel" there must be
+    int expectedGems_ = 0;                    // the start balance plus every award paid
     std::set<std::u16string> expectedFound_;  // words that must come back found after a leave or a quit
     std::size_t largestCells_ = 0, largestBubbles_ = 0;
     bool shotCongrats_ = false, shotInner_ = false;

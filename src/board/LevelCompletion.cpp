@@ -30,10 +30,16 @@ using engine::PlayerPrefs;
 
 namespace {
 
-bool Daily() { return GameController::gameMode == GameMode::DailyGame; }
+bool Daily() {
+    return GameController::gameMode == GameMode::DailyGame;
+}
 
-SoundManager* Sound() { return SoundManager::instance; }
-EventManager* Events() { return EventManager::instance; }
+SoundManager* Sound() {
+    return SoundManager::instance;
+}
+EventManager* Events() {
+    return EventManager::instance;
+}
 
 }  // namespace
 
@@ -59,7 +65,8 @@ void LevelCompletion::PrepareForNextLevel(WordContainerData* wcd) {
     if (inputManager->playerInputBackground) inputManager->playerInputBackground->SetActive(false);
 
     const auto& words = inputManager->createWordObjects->containerWithNameDictionary;
-    const auto solved = std::count_if(words.begin(), words.end(), [](const auto& w) { return w.second->isSolved; });
+    const auto solved =
+        std::count_if(words.begin(), words.end(), [](const auto& w) { return w.second->isSolved; });
     if (AchievementsManager* achievements = AchievementsManager::instance) {
         if (wcd->hintUsage)
             achievements->SolvingWord(1);
@@ -152,13 +159,15 @@ void LevelCompletion::NextClassicLevel() {
 
     if (!info.isInnerCategoryFinished) {
         Congratulate();
-        engine::TweenManager::Of(GetRuntime()).DelayedCall(&Owner(), congratsSeconds,
-                                                           [this] { LeaveCongratulation(true); });
+        engine::TweenManager::Of(GetRuntime()).DelayedCall(&Owner(), congratsSeconds, [this] {
+            LeaveCongratulation(true);
+        });
         return;
     }
     // This level completed its inner category; the popup leads on to the next level.
     if (BudgetManager::instance)
-        BudgetManager::instance->Earn(BudgetManager::instance->GetCategoryAward(info.solvedInnerCategoryCount));
+        BudgetManager::instance->Earn(
+            BudgetManager::instance->GetCategoryAward(info.solvedInnerCategoryCount));
     if (InfoManager::instance) InfoManager::instance->currentInfo = info.infoIndexer;
     ShowPopup(innerCategoryPopup);
     if (innerCategory) engine::DOFade(*innerCategory, 1.0f, fadeSeconds);
@@ -173,7 +182,8 @@ void LevelCompletion::NextClassicLevel() {
 
 void LevelCompletion::NextDailyLevel() {
     LevelManager* levels = LevelManager::instance;
-    const bool runComplete = levels && inputManager && inputManager->dailyTargetLevel == levels->currentUserLevel;
+    const bool runComplete =
+        levels && inputManager && inputManager->dailyTargetLevel == levels->currentUserLevel;
     if (runComplete) {
         ShowPopup(dailyGamePopup);
         if (cg) {
@@ -184,7 +194,8 @@ void LevelCompletion::NextDailyLevel() {
         if (AchievementsManager::instance) AchievementsManager::instance->DailyCrosswordSolve(1);
         PlayerPrefs::SetInt(Constants::completeDailyPuzzleCount,
                             PlayerPrefs::GetInt(Constants::completeDailyPuzzleCount) + 1);
-        if (Events()) Events()->SendDailyCompleteLog(PlayerPrefs::GetInt(Constants::completeDailyPuzzleCount));
+        if (Events())
+            Events()->SendDailyCompleteLog(PlayerPrefs::GetInt(Constants::completeDailyPuzzleCount));
     } else {
         if (GameObjectPool::instance) GameObjectPool::instance->RefreshPoolForNextLevel();
         GetRuntime().Load(Constants::gameSceneName);

@@ -15,13 +15,17 @@ void SaveGame::OnEnable() {
     saveCurrentGame.Add(this, [this] { SaveCurrentGame(); });
 }
 
-void SaveGame::OnDisable() { saveCurrentGame.Remove(this); }
+void SaveGame::OnDisable() {
+    saveCurrentGame.Remove(this);
+}
 
 void SaveGame::OnApplicationPause(bool paused) {
     if (paused) saveCurrentGame.Raise();
 }
 
-void SaveGame::OnApplicationQuit() { saveCurrentGame.Raise(); }
+void SaveGame::OnApplicationQuit() {
+    saveCurrentGame.Raise();
+}
 
 const std::string& SaveGame::StoredKey() {
     return GameController::gameMode == GameMode::DailyGame ? Constants::lastDailySave : Constants::lastSave;
@@ -37,7 +41,8 @@ LevelData SaveGame::RecordOf(const CreateWordObjects& grid) {
         entry.hintUsage = word->hintUsage;
         if (!word->isSolved) {
             for (std::size_t i = 0; i < word->containerWordCellsList.size(); ++i)
-                if (word->containerWordCellsList[i]->isSolved) entry.letterIndexList.push_back(static_cast<int>(i));
+                if (word->containerWordCellsList[i]->isSolved)
+                    entry.letterIndexList.push_back(static_cast<int>(i));
         }
         record.savedContainers.push_back(std::move(entry));
     }

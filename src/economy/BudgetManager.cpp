@@ -27,7 +27,9 @@ void BudgetManager::ReadBalance() {
     budget = targetBudget;
 }
 
-void BudgetManager::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
+void BudgetManager::OnDestroy() {
+    engine::ReleaseSingleInstance(instance, *this);
+}
 
 int BudgetManager::GetCategoryAward(int index) const {
     const int last = static_cast<int>(awardsForPerCategoryFinishing.size()) - 1;
@@ -57,7 +59,8 @@ void BudgetManager::UpdateBudgetText() {
     // Earlier count-ups keep running: the newest one started last, so it writes last and the
     // display ends at the newest balance.
     engine::TweenManager::Of(GetRuntime())
-        .To(&Owner(), &budget, [this] { return budget; }, [this](int v) { budget = v; }, targetBudget,
+        .To(
+            &Owner(), &budget, [this] { return budget; }, [this](int v) { budget = v; }, targetBudget,
             countUpSeconds)
         .SetEase(engine::Ease::Linear)
         .OnUpdate([this] {

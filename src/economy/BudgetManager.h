@@ -15,12 +15,13 @@ public:
     // Gem displays register here; raised with the displayed balance as decimal digits.
     static inline engine::EventSlot<const std::string&> updateBudgetText;
 
-    int targetBudget = 0;  // the true balance, always as last read back from the store
-    int budget = 0;        // the balance as displayed; follows targetBudget by tween
+    int targetBudget = 0;             // the true balance, always as last read back from the store
+    int budget = 0;                   // the balance as displayed; follows targetBudget by tween
     bool isDailyWheelShowed = false;  // start-up and the menu use these; the manager never does
     bool firstEnter = false;
     // Gems for finishing an inner category, by the number of inner categories solved before it.
-    const std::array<int, 11> awardsForPerCategoryFinishing{50, 50, 100, 100, 150, 150, 200, 200, 250, 250, 300};
+    const std::array<int, 11> awardsForPerCategoryFinishing{50,  50,  100, 100, 150, 150,
+                                                            200, 200, 250, 250, 300};
 
     void Awake() override;
     void Start() override;

@@ -6,4 +6,6 @@ void AchievementsManager::Awake() {
     engine::ClaimSingleInstance(instance, *this, engine::Duplicate::DestroyComponent);
 }
 
-void AchievementsManager::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
+void AchievementsManager::OnDestroy() {
+    engine::ReleaseSingleInstance(instance, *this);
+}

@@ -121,8 +121,8 @@ engine::Text& AwardLine(engine::Scene& scene, SceneObject& parent, float y) {
 }
 
 // A bar: a track, its fill and a slider over both.
-engine::Slider& Bar(engine::Scene& scene, SceneObject& parent, const std::string& name, float x, float y, float w,
-                    float h, Color track, Color fill) {
+engine::Slider& Bar(engine::Scene& scene, SceneObject& parent, const std::string& name, float x, float y,
+                    float w, float h, Color track, Color fill) {
     auto& bar = Ui(scene, name, parent, x, y, w, h);
     Paint(bar, "Bar", track);
     auto& fillObject = Ui(scene, "Fill", bar, 0, 0, w, h);
@@ -165,7 +165,8 @@ void BuildClassicProgress(engine::Scene& scene, SceneObject& bar) {
     auto& panel = Ui(scene, "CategoryInfo", bar, -40, 0, 580, 120);
     auto& badge = Ui(scene, "LevelBadge", panel, -236, 0, 96, 96);
     Paint(badge, "Circle", kRibbon);
-    badge.Add<LevelText>().levelText = &Write(Ui(scene, "LevelNumber", badge, 0, 2, 90, 90), "", 42, Color::White());
+    badge.Add<LevelText>().levelText =
+        &Write(Ui(scene, "LevelNumber", badge, 0, 2, 90, 90), "", 42, Color::White());
     auto& info = panel.Add<CategoryInfoText>();
     info.titleText = &Write(Ui(scene, "TitleName", panel, 40, 28, 440, 54), "", 38, Color::White());
     info.levelProgressBar = &Bar(scene, panel, "LevelProgressBar", 20, -24, 300, 24, kTrack, kProgress);
@@ -313,7 +314,8 @@ InnerPopup BuildInnerCategoryPopup(engine::Scene& scene, SceneObject& layer, Sce
     auto& progress = Ui(scene, "LevelProgress", body, 0, 110, 820, 200);
     progress.Add<engine::CanvasGroup>();
     view.levelProgressTransform = &progress;
-    view.levelProgressBar = &Bar(scene, progress, "LevelProgressBar", 30, 10, 640, 40, kTrackLight, kProgress);
+    view.levelProgressBar =
+        &Bar(scene, progress, "LevelProgressBar", 30, 10, 640, 40, kTrackLight, kProgress);
     auto& handle = Ui(scene, "Handle", progress, -330, 10, 110, 110);
     Paint(handle, "Circle", kMarkerDone);
     view.handleText = &Write(Ui(scene, "HandleText", handle, 0, 2, 100, 100), "1", 54, Color::White());
@@ -405,11 +407,13 @@ LevelCompletion& BuildGameScenePopups(engine::Scene& scene, const GameScenePopup
     SceneObject& gameOver = BuildMessagePopup(scene, root, "GameOverPopup", "IconTrophy",
                                               Phrase("UI/AllLevelsDone", "Tebrikler!"), nullptr);
     engine::Text* dailyAward = nullptr;
-    SceneObject& dailyPopup = BuildMessagePopup(scene, root, "DailyGamePopup", "IconCalendar",
-                                                Phrase("UI/DailyComplete", "Günlük bulmaca tamam"), &dailyAward);
+    SceneObject& dailyPopup =
+        BuildMessagePopup(scene, root, "DailyGamePopup", "IconCalendar",
+                          Phrase("UI/DailyComplete", "Günlük bulmaca tamam"), &dailyAward);
     dailyPopup.Get<engine::CanvasGroup>()->interactable = false;  // until it has faded in
     TitlePopup title = BuildCategoryPopup(scene, root);
-    InnerPopup inner = BuildInnerCategoryPopup(scene, root, *title.popup, *title.nextTitle, *title.award, gameOver);
+    InnerPopup inner =
+        BuildInnerCategoryPopup(scene, root, *title.popup, *title.nextTitle, *title.award, gameOver);
     auto* innerView = inner.popup->Get<InnerCategoryPopup>();
     title.next->AddListener([innerView] { innerView->StartNewGame(); }, innerView);
     Congrats congrats = BuildCongratulation(scene, root);
@@ -432,7 +436,8 @@ LevelCompletion& BuildGameScenePopups(engine::Scene& scene, const GameScenePopup
     if (parts.controller) {
         parts.controller->gameOverPopup = &gameOver;
         parts.controller->particles = &particles;
-        if (parts.input) parts.input->Owner().Add<SaveGame>().createWordObjects = parts.input->createWordObjects;
+        if (parts.input)
+            parts.input->Owner().Add<SaveGame>().createWordObjects = parts.input->createWordObjects;
     }
     return completion;
 }

@@ -6,7 +6,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 
-void CategoryInfoText::Start() { SetInfo(); }
+void CategoryInfoText::Start() {
+    SetInfo();
+}
 
 float CategoryInfoText::SolvedShare(int solved) const {
     const int size = pInfo.totalLevelCountInInnerCategory;
@@ -28,7 +30,8 @@ void CategoryInfoText::SetInfo() {
 }
 
 void CategoryInfoText::ShowTitle() {
-    if (titleText) titleText->SetText(pInfo.titleName.empty() ? "" : engine::Localization::Get(pInfo.titleName));
+    if (titleText)
+        titleText->SetText(pInfo.titleName.empty() ? "" : engine::Localization::Get(pInfo.titleName));
 }
 
 void CategoryInfoText::ShowInnerLevelInfo() {

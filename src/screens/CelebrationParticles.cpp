@@ -19,7 +19,9 @@ void CelebrationParticles::OnEnable() {
             .SetEase(engine::Ease::Linear)
             .OnComplete([&piece, this, seconds] {
                 piece.localPosition.y = height * 0.5f;
-                engine::DOLocalMoveY(piece, -height * 0.5f, seconds).SetEase(engine::Ease::Linear).SetLoops(-1);
+                engine::DOLocalMoveY(piece, -height * 0.5f, seconds)
+                    .SetEase(engine::Ease::Linear)
+                    .SetLoops(-1);
             });
         engine::DORotate(piece, phase > 0.5f ? 360.0f : -360.0f, seconds * 0.7f)
             .SetEase(engine::Ease::Linear)

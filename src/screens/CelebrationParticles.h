@@ -5,7 +5,7 @@
 
 class CelebrationParticles : public engine::Component {
 public:
-    float height = 1600;      // design pixels the confetti falls through
+    float height = 1600;  // design pixels the confetti falls through
     float width = 1000;
     float fallSeconds = 2.6f;
 

@@ -17,7 +17,9 @@
 
 namespace {
 
-std::string Phrase(const std::string& name) { return name.empty() ? "" : engine::Localization::Get(name); }
+std::string Phrase(const std::string& name) {
+    return name.empty() ? "" : engine::Localization::Get(name);
+}
 
 engine::CanvasGroup* GroupOf(engine::SceneObject* object) {
     return object ? object->Get<engine::CanvasGroup>() : nullptr;
@@ -34,10 +36,13 @@ void Fade(engine::SceneObject* object, float alpha, std::function<void()> done =
 }
 
 int AwardOf(const PackageInfo& info) {
-    return BudgetManager::instance ? BudgetManager::instance->GetCategoryAward(info.solvedInnerCategoryCount) : 0;
+    return BudgetManager::instance ? BudgetManager::instance->GetCategoryAward(info.solvedInnerCategoryCount)
+                                   : 0;
 }
 
-float Share(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f; }
+float Share(int part, int whole) {
+    return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f;
+}
 
 void CategorySound() {
     if (SoundManager::instance) SoundManager::instance->CategorySound();
@@ -69,8 +74,9 @@ void InnerCategoryPopup::OnEnable() {
 
 void InnerCategoryPopup::ShowInnerCategoryLine(const PackageInfo& info) {
     if (innerCategory)
-        innerCategory->SetText(engine::Localization::Get("LEVEL") + " " + std::to_string(info.innerCategoryIndex + 1) +
-                               "/" + std::to_string(info.totalInnerCategoryCount));
+        innerCategory->SetText(engine::Localization::Get("LEVEL") + " " +
+                               std::to_string(info.innerCategoryIndex + 1) + "/" +
+                               std::to_string(info.totalInnerCategoryCount));
 }
 
 void InnerCategoryPopup::CreateMarkers() {
@@ -80,9 +86,9 @@ void InnerCategoryPopup::CreateMarkers() {
     markers_.clear();
     if (!levelObjectsTransform) return;
     for (int k = 0; k < pInfo.totalInnerCategoryCount; ++k) {
-        engine::SceneObject& marker = levelObjectTemplate
-                                          ? GetRuntime().Instantiate(levelObjectTemplate, levelObjectsTransform)
-                                          : GetRuntime().CreateObject("LevelObject", levelObjectsTransform);
+        engine::SceneObject& marker =
+            levelObjectTemplate ? GetRuntime().Instantiate(levelObjectTemplate, levelObjectsTransform)
+                                : GetRuntime().CreateObject("LevelObject", levelObjectsTransform);
         if (auto* label = marker.GetInChildren<engine::Text>(true)) label->SetText(std::to_string(k + 1));
         if (k < pInfo.innerCategoryIndex) MarkSolved(marker);
         markers_.push_back(&marker);
@@ -111,7 +117,9 @@ void InnerCategoryPopup::FinishStep() {
     const auto current = static_cast<std::size_t>(pInfo.innerCategoryIndex);
     if (current < markers_.size()) MarkSolved(*markers_[current]);
     if (!now.isCategoryFinished)
-        engine::TweenManager::Of(GetRuntime()).DelayedCall(&Owner(), 1.0f, [this] { AwardStep(); }, true);
+        engine::TweenManager::Of(GetRuntime())
+            .DelayedCall(
+                &Owner(), 1.0f, [this] { AwardStep(); }, true);
     if (levels) levels->packageInfo.isInnerCategoryFinished = false;
 }
 
@@ -139,7 +147,8 @@ void InnerCategoryPopup::OpenNewLevel() {
                 if (innerCategoryPopup) innerCategoryPopup->SetActive(false);
                 if (categoryTitle) categoryTitle->SetText(Phrase(pInfo.nextTitle));
                 if (categoryAwardText && LevelManager::instance)
-                    categoryAwardText->SetText("+" + std::to_string(AwardOf(LevelManager::instance->packageInfo)));
+                    categoryAwardText->SetText("+" +
+                                               std::to_string(AwardOf(LevelManager::instance->packageInfo)));
                 if (categoryPopup) categoryPopup->SetActive(true);
                 Fade(categoryPopup, 1.0f);
             });
@@ -155,7 +164,8 @@ void InnerCategoryPopup::OpenNewLevel() {
         if (categoryPopup) categoryPopup->SetActive(true);
         Fade(gameOverPopup, 1.0f);
     });
-    if (EventManager::instance) EventManager::instance->SendGameCompleteLog(levels->packageInfo.currentCategoryIndex);
+    if (EventManager::instance)
+        EventManager::instance->SendGameCompleteLog(levels->packageInfo.currentCategoryIndex);
     CategorySound();
 }
 

@@ -28,12 +28,12 @@ public:
     engine::Text* categoryTitle = nullptr;  // on the title-complete popup: the next title
     engine::Text* innerCategory = nullptr;  // "LEVEL 2/3"
     engine::Transform* levelObjectsTransform = nullptr;
-    engine::Prefab levelObjectTemplate;     // an image with a text child
+    engine::Prefab levelObjectTemplate;  // an image with a text child
     engine::Slider* levelProgressBar = nullptr;
     engine::Text* handleText = nullptr;
     engine::Text* innerLevelIndex = nullptr;
     engine::Text* info = nullptr;
-    std::string solvedCircleImg;            // sprite of a finished inner category's marker
+    std::string solvedCircleImg;  // sprite of a finished inner category's marker
     engine::Color textC = engine::Color::White();
     engine::Text* categoryAwardText = nullptr;
     engine::Text* innerAwardText = nullptr;
@@ -42,8 +42,8 @@ public:
 
     void OnEnable() override;
 
-    void OpenNewLevel();   // continue on this popup
-    void StartNewGame();   // continue on the title-complete popup
+    void OpenNewLevel();  // continue on this popup
+    void StartNewGame();  // continue on the title-complete popup
 
     static constexpr float fadeSeconds = 0.5f;
 

@@ -2,6 +2,10 @@
 
 #include "platform/core/SingleInstance.h"
 
-void AdController::Awake() { engine::ClaimSingleInstance(instance, *this, engine::Duplicate::DestroyObject); }
+void AdController::Awake() {
+    engine::ClaimSingleInstance(instance, *this, engine::Duplicate::DestroyObject);
+}
 
-void AdController::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
+void AdController::OnDestroy() {
+    engine::ReleaseSingleInstance(instance, *this);
+}

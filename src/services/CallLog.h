@@ -17,8 +17,8 @@ public:
         calls_.push_back({std::move(operation), std::move(arguments)});
     }
     int Count(std::string_view operation) const {
-        return static_cast<int>(
-            std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.operation == operation; }));
+        return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
+                                              [&](const Call& c) { return c.operation == operation; }));
     }
     // The arguments of the latest call of that operation; empty when it was never called.
     std::vector<int> Last(std::string_view operation) const {

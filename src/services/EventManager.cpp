@@ -2,6 +2,10 @@
 
 #include "platform/core/SingleInstance.h"
 
-void EventManager::Awake() { engine::ClaimSingleInstance(instance, *this, engine::Duplicate::DestroyObject); }
+void EventManager::Awake() {
+    engine::ClaimSingleInstance(instance, *this, engine::Duplicate::DestroyObject);
+}
 
-void EventManager::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
+void EventManager::OnDestroy() {
+    engine::ReleaseSingleInstance(instance, *this);
+}

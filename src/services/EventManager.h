@@ -26,11 +26,14 @@ public:
     void SendAchievementLog(const std::string& /*achievementID*/, int achievementLevel, int playerLevel) {
         calls.Record("SendAchievementLog", {achievementLevel, playerLevel});
     }
-    void SendAchievementClaimLog(const std::string& /*achievementID*/, int achievementLevel, int playerLevel) {
+    void SendAchievementClaimLog(const std::string& /*achievementID*/, int achievementLevel,
+                                 int playerLevel) {
         calls.Record("SendAchievementClaimLog", {achievementLevel, playerLevel});
     }
     void SendGameCompleteLog(int categoryIndex) { calls.Record("SendGameCompleteLog", {categoryIndex}); }
-    void SendCategoryCompleteLog(int categoryIndex) { calls.Record("SendCategoryCompleteLog", {categoryIndex}); }
+    void SendCategoryCompleteLog(int categoryIndex) {
+        calls.Record("SendCategoryCompleteLog", {categoryIndex});
+    }
     void SendSubCategoryCompleteLog(int subCategoryIndex) {
         calls.Record("SendSubCategoryCompleteLog", {subCategoryIndex});
     }

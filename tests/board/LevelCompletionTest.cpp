@@ -128,7 +128,8 @@ TEST_F(Completion, AnOrdinaryLevelCongratulatesAndLoadsTheNextOnTime) {
     EXPECT_EQ(Events().Last("SendLevelUpLog"), std::vector<int>{4});
     const std::string message = Find("CongratsText")->Get<engine::Text>()->text;
     bool known = false;
-    for (int n = 1; n <= 5; ++n) known |= message == engine::Localization::Get("LevelFinishMessage/" + std::to_string(n));
+    for (int n = 1; n <= 5; ++n)
+        known |= message == engine::Localization::Get("LevelFinishMessage/" + std::to_string(n));
     EXPECT_TRUE(known) << message;
     Advance(1.0);  // the bubble has grown
     EXPECT_NEAR(Find("CongratsBubble")->GetTransform().localScale.x, 1.0f, 1e-4);

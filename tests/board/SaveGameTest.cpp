@@ -45,10 +45,11 @@ TEST_F(Saving, WritesTheTouchedWordsInGridOrderWithTheirFlags) {
     Revealed(u"ELMA", {0, 3});
     Found(u"GÖL");
     SaveGame::saveCurrentGame.Raise();
-    EXPECT_EQ(Stored(Constants::lastSave),
-              R"({"savedContainers":[)"
-              R"({"containerName":"GÖL","isContainerSolved":true,"hintUsage":false,"letterIndexList":[]},)"
-              R"({"containerName":"ELMA","isContainerSolved":false,"hintUsage":true,"letterIndexList":[0,3]}]})");
+    EXPECT_EQ(
+        Stored(Constants::lastSave),
+        R"({"savedContainers":[)"
+        R"({"containerName":"GÖL","isContainerSolved":true,"hintUsage":false,"letterIndexList":[]},)"
+        R"({"containerName":"ELMA","isContainerSolved":false,"hintUsage":true,"letterIndexList":[0,3]}]})");
 }
 
 TEST_F(Saving, AMenuVisitAfterTwoOfFiveWordsComesBackWithThoseTwoFound) {
@@ -123,7 +124,8 @@ TEST_F(Saving, ARecordOfAnotherLevelRestoresOnlyTheWordsItShares) {
 }
 
 TEST_F(Saving, AReplayOfAnEarlierLevelKeepsNothingAndEndsTheReplay) {
-    Prefs().SetString(Constants::lastSave, R"({"savedContainers":[{"containerName":"AY","isContainerSolved":true}]})");
+    Prefs().SetString(Constants::lastSave,
+                      R"({"savedContainers":[{"containerName":"AY","isContainerSolved":true}]})");
     Play();
     levels().isTemporary = true;
     levels().temporaryLevel = 2;
@@ -131,7 +133,8 @@ TEST_F(Saving, AReplayOfAnEarlierLevelKeepsNothingAndEndsTheReplay) {
     EXPECT_FALSE(Word(u"AY").isSolved);  // starts clean
     Found(u"GÖL");
     SaveGame::saveCurrentGame.Raise();
-    EXPECT_EQ(Stored(Constants::lastSave), R"({"savedContainers":[{"containerName":"AY","isContainerSolved":true}]})");
+    EXPECT_EQ(Stored(Constants::lastSave),
+              R"({"savedContainers":[{"containerName":"AY","isContainerSolved":true}]})");
     EXPECT_FALSE(levels().isTemporary);
 }
 
@@ -157,7 +160,8 @@ TEST_F(Saving, PausingDuringAReplayEndsItWhileTheSceneStaysOpen) {
 }
 
 TEST_F(Saving, AReplayAtThePlayersOwnLevelRestoresItsRecord) {
-    Prefs().SetString(Constants::lastSave, R"({"savedContainers":[{"containerName":"AY","isContainerSolved":true}]})");
+    Prefs().SetString(Constants::lastSave,
+                      R"({"savedContainers":[{"containerName":"AY","isContainerSolved":true}]})");
     Play();
     levels().isTemporary = true;
     levels().temporaryLevel = 6;  // the stored level
@@ -191,8 +195,9 @@ TEST_F(Saving, ADamagedRecordReadsAsEmpty) {
 // Every record is written for a word of the same text, so an index outside its cells was damaged in
 // the store: that letter is dropped (with a log line), the rest of the record still counts.
 TEST_F(Saving, ALetterOutsideItsWordIsDropped) {
-    Prefs().SetString(Constants::lastSave, R"({"savedContainers":[{"containerName":"AY","isContainerSolved":true},)"
-                                           R"({"containerName":"ELMA","letterIndexList":[-1,1,4,99]}]})");
+    Prefs().SetString(Constants::lastSave,
+                      R"({"savedContainers":[{"containerName":"AY","isContainerSolved":true},)"
+                      R"({"containerName":"ELMA","letterIndexList":[-1,1,4,99]}]})");
     Play();
     Controller().LoadSavedLevel();
     EXPECT_TRUE(Word(u"AY").isSolved);

@@ -83,7 +83,8 @@ void SmallBoard::Build(engine::Scene& scene) {
     auto& completion = board.Add<LevelCompletion>();
     completion.inputManager = &input;
     completion.innerCategoryPopup = &Popup(scene, "InnerCategoryPopup", popups);
-    completion.innerCategory = &scene.Create("InnerCategory", *completion.innerCategoryPopup).Add<engine::CanvasGroup>();
+    completion.innerCategory =
+        &scene.Create("InnerCategory", *completion.innerCategoryPopup).Add<engine::CanvasGroup>();
     completion.dailyGamePopup = &Popup(scene, "DailyGamePopup", popups);
     completion.gameOverPopup = &Popup(scene, "GameOverPopup", popups);
     auto& congrats = Popup(scene, "CongratsPopup", popups);
@@ -111,11 +112,21 @@ void SmallBoard::Build(engine::Scene& scene) {
     controller.inputM = &input;
 }
 
-CreateWordObjects& SmallBoard::Grid(engine::Runtime& runtime) { return Only<CreateWordObjects>(runtime); }
-InputManager& SmallBoard::Input(engine::Runtime& runtime) { return Only<InputManager>(runtime); }
-LevelCompletion& SmallBoard::Completion(engine::Runtime& runtime) { return Only<LevelCompletion>(runtime); }
-GameController& SmallBoard::Controller(engine::Runtime& runtime) { return Only<GameController>(runtime); }
-SaveGame& SmallBoard::Saver(engine::Runtime& runtime) { return Only<SaveGame>(runtime); }
+CreateWordObjects& SmallBoard::Grid(engine::Runtime& runtime) {
+    return Only<CreateWordObjects>(runtime);
+}
+InputManager& SmallBoard::Input(engine::Runtime& runtime) {
+    return Only<InputManager>(runtime);
+}
+LevelCompletion& SmallBoard::Completion(engine::Runtime& runtime) {
+    return Only<LevelCompletion>(runtime);
+}
+GameController& SmallBoard::Controller(engine::Runtime& runtime) {
+    return Only<GameController>(runtime);
+}
+SaveGame& SmallBoard::Saver(engine::Runtime& runtime) {
+    return Only<SaveGame>(runtime);
+}
 
 WordContainerData& SmallBoard::Word(engine::Runtime& runtime, const std::u16string& text) {
     WordContainerData* word = Grid(runtime).FindWord(text);

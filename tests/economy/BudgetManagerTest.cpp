@@ -68,7 +68,8 @@ TEST_F(Budget, SpendingNeedsTheWholeAmount) {
         bool spent;
         int left;
     };
-    for (Case c : {Case{100, 100, true, 0}, {100, 101, false, 100}, {500, 300, true, 200}, {0, 1, false, 0}}) {
+    for (Case c :
+         {Case{100, 100, true, 0}, {100, 101, false, 100}, {500, 300, true, 200}, {0, 1, false, 0}}) {
         SCOPED_TRACE(std::to_string(c.balance) + " - " + std::to_string(c.cost));
         Prefs().SetInt(Constants::totalBudget, c.balance);
         Manager().targetBudget = c.balance;

@@ -36,8 +36,8 @@ public:
             for (int tries = 0; tries < 300 && !tapped; ++tries) {
                 for (auto* bubble : game.Runtime().FindAllInActiveScene<CircleWordObjectOnClick>()) {
                     if (!bubble->middlePoint || bubble->isClicked || bubble->text != piece) continue;
-                    if (engine::Physics2D::OverlapPoint(game.Runtime(), bubble->GetTransform().GetPosition()) !=
-                        &bubble->Owner())
+                    if (engine::Physics2D::OverlapPoint(
+                            game.Runtime(), bubble->GetTransform().GetPosition()) != &bubble->Owner())
                         continue;
                     tapped = SimulatedInput::Tap(game.Runtime(), bubble->Owner()).ok;
                     break;

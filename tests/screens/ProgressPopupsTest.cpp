@@ -110,15 +110,17 @@ TEST_F(Progress, TheClassicPanelShowsTheLevelsSolvedInTheInnerCategory) {
         float jumpTo, end;
         std::string title;
     };
-    for (const Case& c : {Case{0, "0/5", 0.0f, 0.0f, "Titles/Beginner"}, Case{3, "3/5", 0.4f, 0.6f, "Titles/Beginner"},
-                          Case{6, "1/3", 0.0f, 1.0f / 3.0f, "Titles/Beginner"},
-                          Case{11, "1/4", 0.0f, 0.25f, "Titles/Apprentice"},
-                          // every level done: no inner category, and no division by its size
-                          Case{14, "0/0", 0.0f, 0.0f, ""}}) {
+    for (const Case& c :
+         {Case{0, "0/5", 0.0f, 0.0f, "Titles/Beginner"}, Case{3, "3/5", 0.4f, 0.6f, "Titles/Beginner"},
+          Case{6, "1/3", 0.0f, 1.0f / 3.0f, "Titles/Beginner"},
+          Case{11, "1/4", 0.0f, 0.25f, "Titles/Apprentice"},
+          // every level done: no inner category, and no division by its size
+          Case{14, "0/0", 0.0f, 0.0f, ""}}) {
         SCOPED_TRACE(c.level);
         At(c.level);
         EXPECT_EQ(TextOf(std::string(kClassic) + "/InnerLevelInfo"), c.label);
-        EXPECT_EQ(TextOf(std::string(kClassic) + "/TitleName"), c.title.empty() ? "" : engine::Localization::Get(c.title));
+        EXPECT_EQ(TextOf(std::string(kClassic) + "/TitleName"),
+                  c.title.empty() ? "" : engine::Localization::Get(c.title));
         const float now = Bar(std::string(kClassic) + "/LevelProgressBar");
         EXPECT_GE(now, c.jumpTo - 1e-4f);  // from where the last level left it
         EXPECT_LE(now, c.end + 1e-4f);
@@ -145,8 +147,9 @@ TEST_F(Progress, TheDailyPanelShowsThePuzzleNumberAndTheRun) {
         Prefs().SetInt(Constants::dailyGameLevel, c.level);
         At(0);
         EXPECT_EQ(TextOf("DailyUpperInfoPanel/DailyInfo/PuzzleNumber"), c.number);
-        EXPECT_NEAR(Find("DailyUpperInfoPanel/DailyInfo/DailyProgressBar/Fill")->Get<engine::Image>()->fillAmount,
-                    c.fill, 1e-4);
+        EXPECT_NEAR(
+            Find("DailyUpperInfoPanel/DailyInfo/DailyProgressBar/Fill")->Get<engine::Image>()->fillAmount,
+            c.fill, 1e-4);
     }
     auto ticks = Children("DailyUpperInfoPanel/DailyInfo/DailyProgressBar/Ticks");
     ASSERT_EQ(ticks.size(), 5u);
@@ -188,15 +191,17 @@ TEST_F(Progress, FinishingATitleLeadsThroughTheTitlePopupWithTheNextTitleAndItsA
     OpenInnerPopup(9);  // the last level of the last inner category of "Titles/Beginner"
     const std::string body = "CelebrationCanvas/InnerCategoryPopup/Card/InnerCategory/";
     Advance(3.0);
-    EXPECT_FALSE(Shown(body + "AwardImg"));  // no award display on the popup itself
+    EXPECT_FALSE(Shown(body + "AwardImg"));                            // no award display on the popup itself
     EXPECT_EQ(TextOf(body + "LevelProgress/Handle/HandleText"), "3");  // the handle stays on the last one
 
     Inner()->Get<InnerCategoryPopup>()->OpenNewLevel();
     Advance(0.6);
     EXPECT_FALSE(Shown("CelebrationCanvas/InnerCategoryPopup"));
     EXPECT_TRUE(Shown("CelebrationCanvas/CategoryPopup"));
-    EXPECT_EQ(TextOf("CelebrationCanvas/CategoryPopup/Card/Title"), engine::Localization::Get("Titles/Beginner"));
-    EXPECT_EQ(TextOf("CelebrationCanvas/CategoryPopup/Card/NextTitle"), engine::Localization::Get("Titles/Apprentice"));
+    EXPECT_EQ(TextOf("CelebrationCanvas/CategoryPopup/Card/Title"),
+              engine::Localization::Get("Titles/Beginner"));
+    EXPECT_EQ(TextOf("CelebrationCanvas/CategoryPopup/Card/NextTitle"),
+              engine::Localization::Get("Titles/Apprentice"));
     EXPECT_EQ(TextOf("CelebrationCanvas/CategoryPopup/Card/Award/AwardText"), "+100");
     EXPECT_FALSE(LevelManager::instance->packageInfo.isCategoryFinished);  // used up by the popup
     EXPECT_EQ(Scene::loads, 1);
