@@ -142,10 +142,29 @@ void GameController::LoadSavedLevel() {
         return;
     LoadSavedData();
     const auto& currentWords = currentWordContainer->currentWordList;
-    for (const ContainerInfo& entry : loadSavedGame.savedContainers) {
+    auto wordOf = [&](const ContainerInfo& entry) -> WordContainerData* {
         const std::u16string name = engine::Utf8ToUtf16(entry.containerName);
         WordContainerData* word = createWordObjects->FindWord(name);
-        if (!word || std::find(currentWords.begin(), currentWords.end(), name) == currentWords.end()) continue;
+        if (!word || std::find(currentWords.begin(), currentWords.end(), name) == currentWords.end()) return nullptr;
+        return word;
+    };
+    // A letter that does not fit its word means the record is not this level's as saved: it is
+    // treated as empty, so the level starts clean rather than half wrong.
+    for (const ContainerInfo& entry : loadSavedGame.savedContainers) {
+        const WordContainerData* word = wordOf(entry);
+        if (!word || entry.isContainerSolved) continue;
+        for (int index : entry.letterIndexList)
+            if (index < 0 || static_cast<std::size_t>(index) >= word->containerWordCellsList.size()) {
+                spdlog::warn("saved level {}: letter {} of {} is outside the word's {} cells; the record is "
+                             "ignored and the level starts clean",
+                             SaveKey(), index, entry.containerName, word->containerWordCellsList.size());
+                loadSavedGame = LevelData{};
+                return;
+            }
+    }
+    for (const ContainerInfo& entry : loadSavedGame.savedContainers) {
+        WordContainerData* word = wordOf(entry);
+        if (!word) continue;
         word->isHint = true;
         word->isSave = true;
         word->hintUsage = entry.hintUsage;
@@ -154,11 +173,6 @@ void GameController::LoadSavedLevel() {
             continue;
         }
         for (int index : entry.letterIndexList) {
-            if (index < 0 || static_cast<std::size_t>(index) >= word->containerWordCellsList.size()) {
-                spdlog::warn("saved level: letter {} of {} is outside the word; ignored", index,
-                             entry.containerName);
-                continue;
-            }
             word->containerWordCellsList[static_cast<std::size_t>(index)]->isSolved = true;
         }
     }

@@ -175,7 +175,7 @@ TEST_F(GameControllerTest, DailyPlayBuildsTheStoredDailyPuzzle) {
 TEST_F(GameControllerTest, RestoredWordsAndLettersAreMarkedBeforeTheBubbles) {
     PlayerPrefs::SetString("LastSavedData", R"({"savedContainers":[
         {"containerName":"IKI","isContainerSolved":true,"hintUsage":false,"letterIndexList":[]},
-        {"containerName":"BIR","isContainerSolved":false,"hintUsage":true,"letterIndexList":[0,2,7]},
+        {"containerName":"BIR","isContainerSolved":false,"hintUsage":true,"letterIndexList":[0,2]},
         {"containerName":"ELMA","isContainerSolved":true,"hintUsage":false,"letterIndexList":[]}]})");
     harness_.Load("GameScene");
     const auto* grid = harness_.Get<CreateWordObjects>();
@@ -188,7 +188,7 @@ TEST_F(GameControllerTest, RestoredWordsAndLettersAreMarkedBeforeTheBubbles) {
     ASSERT_EQ(bir->containerWordCellsList.size(), 3u);
     EXPECT_TRUE(bir->containerWordCellsList[0]->isSolved);
     EXPECT_FALSE(bir->containerWordCellsList[1]->isSolved);
-    EXPECT_TRUE(bir->containerWordCellsList[2]->isSolved);  // index 7 is outside the word and ignored
+    EXPECT_TRUE(bir->containerWordCellsList[2]->isSolved);
     EXPECT_FALSE(grid->FindWord(u"UC")->isSave);
     EXPECT_EQ(PlayerPrefs::GetInt("UserLevel"), 0);
 }

@@ -194,15 +194,17 @@ TEST_F(Saving, ADamagedRecordReadsAsEmpty) {
 
 // Every record is written for a word of the same text, so an index outside its cells was damaged in
 // the store: that letter is dropped (with a log line), the rest of the record still counts.
-TEST_F(Saving, ALetterOutsideItsWordIsDropped) {
+// Indices that do not fit the word mean the record is not this level's: it is treated as empty.
+TEST_F(Saving, ALetterOutsideItsWordEmptiesTheRecord) {
     Prefs().SetString(Constants::lastSave,
                       R"({"savedContainers":[{"containerName":"AY","isContainerSolved":true},)"
                       R"({"containerName":"ELMA","letterIndexList":[-1,1,4,99]}]})");
     Play();
     Controller().LoadSavedLevel();
-    EXPECT_TRUE(Word(u"AY").isSolved);
+    EXPECT_FALSE(Word(u"AY").isSolved);
+    EXPECT_FALSE(Word(u"AY").isSave);
     EXPECT_FALSE(Word(u"ELMA").isSolved);
-    EXPECT_EQ(SolvedCells(u"ELMA"), std::vector<int>{1});
+    EXPECT_EQ(SolvedCells(u"ELMA"), std::vector<int>{});
 }
 
 TEST_F(Saving, ARecordWithEveryWordFoundSkipsTheLevel) {
