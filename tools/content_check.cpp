@@ -142,6 +142,13 @@ void CheckItems(const DataFromJson& content, const Language& lang, const std::st
                 Problem("{}: {} is wider than a grid row", where, utf8);
             counts.distinct.insert(utf8);
         }
+        // Typing a word that begins another word finds the short one and takes its bubbles, which
+        // can leave the long one impossible to spell: no word of a level may begin another.
+        for (const std::u16string& a : seen)
+            for (const std::u16string& b : seen)
+                if (a != b && b.starts_with(a))
+                    Problem("{}: {} begins {}, which could then be impossible to spell", where,
+                            engine::Utf16ToUtf8(a), engine::Utf16ToUtf8(b));
         counts.words += all.size();
         if (all.size() < kMinWords || all.size() > kMaxWords) Problem("{}: {} words", where, all.size());
 

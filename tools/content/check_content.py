@@ -158,6 +158,10 @@ def check_levels(items, letters, label):
                 problem(where + ": %s is longer than %d letters" % (w, MAX_LETTERS))
         if len(set(words)) != len(words):
             problem(where + ": repeated word")
+        for a in set(words):
+            for b in set(words):
+                if a and a != b and b.startswith(a):
+                    problem(where + ": %s begins %s, which could then be impossible to spell" % (a, b))
         if not MIN_WORDS <= len(words) <= MAX_WORDS:
             problem(where + ": %d words" % len(words))
         if rows_of(words) is None:

@@ -195,7 +195,7 @@ THEMES = {
 "kozmetik": """ruj rimel allık far pudra fondöten oje krem losyon parfüm maske makyaj tarak jöle şampuan""",
 "yönler ve konumlar": """kuzey güney doğu batı sağ sol ön arka üst alt iç dış yukarı aşağı ileri geri orta kenar köşe""",
 "ölçü birimleri": """metre kilo gram ton litre derece kilometre milimetre santimetre mil inç desibel volt amper vat kalori hektar dönüm arşın okka """,
-"matematik": """toplama çıkarma çarpma bölme kesir ondalık yüzde oran orantı denklem eşitlik fonksiyon türev integral limit küme sayı rakam asal çift tek kök üs logaritma""",
+"matematik": """toplama çıkarma çarpma bölme kesir ondalık yüzde oran denklem eşitlik fonksiyon türev integral limit küme sayı rakam asal çift tek kök üs logaritma""",
 "dil bilgisi": """isim sıfat zamir fiil zarf edat bağlaç ünlem hece harf kelime cümle özne yüklem nesne tümleç ek kök çekim""",
 "mutfak malzemeleri": """un şeker tuz yağ maya süt yumurta nişasta irmik bulgur salça sirke pirinç makarna erişte""",
 "köy hayatı": """köy ahır ağıl kümes ambar tarla bağ bostan harman değirmen kuyu çeşme muhtar imece çoban sürü""",
