@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 #include "scenes/GameScenePopups.h"
+#include "scenes/SingleInstances.h"
 
 #include <string>
 
@@ -133,30 +134,6 @@ std::string Phrase(const std::string& name, const std::string& fallback) {
 
 // ---- the long-lived single instances (a later copy destroys itself)
 
-void BuildSingleInstances(engine::Scene& scene) {
-    scene.Create("WordGameData").Add<WordGameData>();
-    scene.Create("LevelManager").Add<LevelManager>();
-    scene.Create("GameDataController").Add<GameDataController>();
-    scene.Create("GameDifficultyLevel").Add<GameDifficultyLevel>();
-
-    auto& sound = scene.Create("SoundManager");
-    auto& effects = sound.Add<engine::AudioSource>();
-    effects.playOnAwake = false;
-    auto& sm = sound.Add<SoundManager>();
-    sm.source = &effects;
-    for (const char* name : {"Category", "Bubble", "TrueWord", "Hint", "Wizard", "Button", "Award"})
-        sm.audioList.push_back(engine::Audio::LoadClip(name));
-    for (const char* name : {"Pop1", "Pop2", "Pop3", "Pop4"})
-        sm.audioListForBubbleEffect.push_back(engine::Audio::LoadClip(name));
-
-    auto& music = scene.Create("MusicManager");
-    auto& track = music.Add<engine::AudioSource>();
-    track.playOnAwake = false;
-    track.loop = true;
-    auto& mm = music.Add<MusicManager>();
-    mm.source = &track;
-    mm.audioList.push_back(engine::Audio::LoadClip("Music"));
-}
 
 // ---- templates of the pool
 
@@ -431,9 +408,7 @@ const std::vector<CircleObjectPalette>& GameScene::Palettes() {
 }
 
 void GameScene::Build(engine::Scene& scene) {
-    if (engine::Localization::Language().empty())
-        engine::Localization::SetLanguage(engine::PlayerPrefs::GetString(Constants::langCode, "TR"));
-
+    BuildBudget(scene);
     BuildSingleInstances(scene);
     BuildPool(scene);
     auto& eventSystem = scene.Create("EventSystem").Add<engine::UIDispatcher>();

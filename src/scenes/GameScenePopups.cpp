@@ -135,14 +135,6 @@ engine::Slider& Bar(engine::Scene& scene, SceneObject& parent, const std::string
     return slider;
 }
 
-// ---- the long-lived managers these screens use (a later copy removes itself)
-void BuildManagers(engine::Scene& scene) {
-    scene.Create("BudgetManager").Add<BudgetManager>();
-    scene.Create("AchievementsManager").Add<AchievementsManager>();
-    scene.Create("EventManager").Add<EventManager>();
-    scene.Create("AdController").Add<AdController>();
-    scene.Create("InfoManager").Add<InfoManager>();
-}
 
 // ---- upper panels
 
@@ -394,7 +386,6 @@ SceneObject& BuildMessagePopup(engine::Scene& scene, SceneObject& layer, const s
 }  // namespace
 
 LevelCompletion& BuildGameScenePopups(engine::Scene& scene, const GameScenePopupParts& parts) {
-    BuildManagers(scene);
     WireGems(parts.classicBar);
     WireGems(parts.dailyBar);
     if (parts.classicBar) BuildClassicProgress(scene, *parts.classicBar);

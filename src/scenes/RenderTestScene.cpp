@@ -1,4 +1,5 @@
 #include "scenes/RenderTestScene.h"
+#include "scenes/SingleInstances.h"
 
 #include <array>
 #include <cmath>
@@ -52,30 +53,11 @@ engine::Text& AddText(engine::SceneObject& o, const std::string& text, float siz
     return t;
 }
 
-void BuildSound(engine::Scene& scene) {
-    auto& sound = scene.Create("SoundManager");
-    auto& effects = sound.Add<engine::AudioSource>();
-    effects.playOnAwake = false;
-    auto& sm = sound.Add<SoundManager>();
-    sm.source = &effects;
-    for (const char* name : {"Category", "Bubble", "TrueWord", "Hint", "Wizard", "Button", "Award"})
-        sm.audioList.push_back(engine::Audio::LoadClip(name));
-    for (const char* name : {"Pop1", "Pop2", "Pop3", "Pop4"})
-        sm.audioListForBubbleEffect.push_back(engine::Audio::LoadClip(name));
-
-    auto& music = scene.Create("MusicManager");
-    auto& track = music.Add<engine::AudioSource>();
-    track.playOnAwake = false;
-    track.loop = true;
-    auto& mm = music.Add<MusicManager>();
-    mm.source = &track;
-    mm.audioList.push_back(engine::Audio::LoadClip("Music"));
-}
 
 }  // namespace
 
 void RenderTestScene::Build(engine::Scene& scene) {
-    BuildSound(scene);
+    BuildSoundAndMusic(scene);
     auto& root = scene.Create("RenderTest");
     auto& behaviour = root.Add<RenderTestScene>();
     scene.Create("EventSystem").Add<engine::UIDispatcher>();

@@ -101,35 +101,6 @@ SceneObject& BuildLogo(engine::Scene& scene, SceneObject& parent, float x, float
     return row;
 }
 
-void BuildBudget(engine::Scene& scene) { scene.Create("BudgetManager").Add<BudgetManager>(); }
 
-void BuildSingleInstances(engine::Scene& scene) {
-    if (engine::Localization::Language().empty())
-        engine::Localization::SetLanguage(engine::PlayerPrefs::GetString(Constants::langCode, "TR"));
-    scene.Create("WordGameData").Add<WordGameData>();
-    scene.Create("LevelManager").Add<LevelManager>();
-    scene.Create("GameDataController").Add<GameDataController>();
-    scene.Create("GameDifficultyLevel").Add<GameDifficultyLevel>();
-    scene.Create("AchievementsManager").Add<AchievementsManager>();
-    scene.Create("InfoManager").Add<InfoManager>();
-
-    auto& sound = scene.Create("SoundManager");
-    auto& effects = sound.Add<engine::AudioSource>();
-    effects.playOnAwake = false;
-    auto& sm = sound.Add<SoundManager>();
-    sm.source = &effects;
-    for (const char* name : {"Category", "Bubble", "TrueWord", "Hint", "Wizard", "Button", "Award"})
-        sm.audioList.push_back(engine::Audio::LoadClip(name));
-    for (const char* name : {"Pop1", "Pop2", "Pop3", "Pop4"})
-        sm.audioListForBubbleEffect.push_back(engine::Audio::LoadClip(name));
-
-    auto& music = scene.Create("MusicManager");
-    auto& track = music.Add<engine::AudioSource>();
-    track.playOnAwake = false;
-    track.loop = true;
-    auto& mm = music.Add<MusicManager>();
-    mm.source = &track;
-    mm.audioList.push_back(engine::Audio::LoadClip("Music"));
-}
 
 }  // namespace screenkit

@@ -1,4 +1,5 @@
 #pragma once
+#include "scenes/SingleInstances.h"
 // The building blocks the splash, loading and menu screens share: their colours, UI objects with
 // an image, a label or a button, the game's word-tile logo, and the long-lived single instances
 // that every one of these scenes carries (a later copy destroys itself).
@@ -45,11 +46,5 @@ void BuildBackdrop(engine::Scene& scene);
 // "TESSAROON" on letter tiles, centred at (x, y) under `parent`; returns the row.
 engine::SceneObject& BuildLogo(engine::Scene& scene, engine::SceneObject& parent, float x, float y, float tile);
 
-// The gem budget's single instance. The loading scene creates it before anything else, so start-up
-// finds it when it marks the first run.
-void BuildBudget(engine::Scene& scene);
-// The other long-lived single instances of the start-up and menu scenes. Not the board's pool:
-// only the game scene knows its templates.
-void BuildSingleInstances(engine::Scene& scene);
 
 }  // namespace screenkit

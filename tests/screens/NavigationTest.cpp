@@ -26,8 +26,8 @@ public:
 
 void RegisterStandInGame(GameHarness& game) {
     game.Runtime().RegisterScene("GameScene", [](engine::Scene& scene) {
-        screenkit::BuildBudget(scene);
-        screenkit::BuildSingleInstances(scene);
+        BuildBudget(scene);
+        BuildSingleInstances(scene);
         scene.Create("Game").Add<StandInGame>();
         scene.Create("Navigation").Add<ChangeScene>();
     });

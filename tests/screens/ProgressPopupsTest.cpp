@@ -21,6 +21,7 @@
 #include "platform/ui/UIDispatcher.h"
 #include "platform/ui/UiTweens.h"
 #include "scenes/GameScenePopups.h"
+#include "scenes/SingleInstances.h"
 #include "screens/CategoryPopup.h"
 #include "screens/InnerCategoryPopup.h"
 #include "screens/LevelText.h"
@@ -40,7 +41,8 @@ struct Scene {
     // Two bars like the game scene's, the screens, and the managers they read.
     static void Build(engine::Scene& scene) {
         ++loads;
-        scene.Create("LevelManager").Add<LevelManager>();
+        BuildBudget(scene);
+        BuildSingleInstances(scene);
         scene.Create("GameObjectPool").Add<GameObjectPool>();
         scene.Create("EventSystem").Add<engine::UIDispatcher>();
         auto& classic = scene.Create("UpperInfoPanel");

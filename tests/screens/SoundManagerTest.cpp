@@ -8,6 +8,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
 #include "platform/store/PlayerPrefs.h"
+#include "scenes/SingleInstances.h"
 #include "screens/MusicManager.h"
 #include "support/EngineHarness.h"
 
@@ -15,34 +16,14 @@ namespace {
 
 using Kind = engine::NullAudioBackend::Kind;
 
-// The two managers as a scene sets them up, on the recording backend.
-void BuildManagers(engine::Scene& scene) {
-    auto& sound = scene.Create("SoundManager");
-    auto& effects = sound.Add<engine::AudioSource>();
-    effects.playOnAwake = false;
-    auto& sm = sound.Add<SoundManager>();
-    sm.source = &effects;
-    for (const char* name : {"Category", "Bubble", "TrueWord", "Hint", "Wizard", "Button", "Award"})
-        sm.audioList.push_back(engine::Audio::LoadClip(name));
-    for (const char* name : {"Pop1", "Pop2", "Pop3", "Pop4"})
-        sm.audioListForBubbleEffect.push_back(engine::Audio::LoadClip(name));
-
-    auto& music = scene.Create("MusicManager");
-    auto& track = music.Add<engine::AudioSource>();
-    track.playOnAwake = false;
-    track.loop = true;
-    auto& mm = music.Add<MusicManager>();
-    mm.source = &track;
-    mm.audioList.push_back(engine::Audio::LoadClip("Music"));
-}
-
 class SoundAndMusic : public testing::Test, public test::EngineHarness {
 public:
     SoundAndMusic() {
         engine::Audio::SetBackend(nullptr);
         Recorder().Clear();
-        Runtime().RegisterScene("Menu", &BuildManagers);
-        Runtime().RegisterScene("Game", &BuildManagers);  // brings second copies, as every scene does
+        // The two managers as every scene sets them up, on the recording backend.
+        Runtime().RegisterScene("Menu", &BuildSoundAndMusic);
+        Runtime().RegisterScene("Game", &BuildSoundAndMusic);  // brings second copies, as every scene does
     }
     ~SoundAndMusic() override { ShutDown(); }
 
