@@ -228,6 +228,12 @@ TEST_F(Progress, TheLabelsShowTheTitleAndTheLevelNumberOfTheMode) {
     LevelManager::instance->GetCategoryInfo();
     At(11);
     EXPECT_EQ(TextOf("Labels"), engine::Localization::Get("Titles/Apprentice"));
+    // A replay of level 2 shows 2, whatever level the player has reached.
+    LevelManager::instance->isTemporary = true;
+    LevelManager::instance->temporaryLevel = 1;
+    At(11);
+    EXPECT_EQ(TextOf("Number"), "2");
+    LevelManager::instance->isTemporary = false;
 }
 
 }  // namespace
