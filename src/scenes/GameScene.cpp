@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 #include "scenes/GameScenePopups.h"
+#include "scenes/ScreenKit.h"
 #include "scenes/SingleInstances.h"
 
 #include <string>
@@ -84,53 +85,13 @@ constexpr float kBubbleSprite = 0.96f;         // a bubble's face at scale 1 (th
 constexpr float kBubbleLetters = 0.5f;         // letter height, kept by the entry whatever the scale
 constexpr float kPopSeconds = 0.28f;
 
-SceneObject& UiObject(engine::Scene& scene, const std::string& name, SceneObject& parent, float x, float y,
-                      float w, float h) {
-    auto& o = scene.Create(name, parent);
-    o.GetTransform().localPosition = {x, y, 0};
-    o.Add<engine::RectTransform>().size = {w, h};
-    return o;
-}
-
-engine::Image& AddImage(SceneObject& o, const std::string& sprite, Color color, bool catchesTaps = false) {
-    auto& image = o.Add<engine::Image>();
-    image.sprite = sprite;
-    image.color = color;
-    image.raycastTarget = catchesTaps;
-    return image;
-}
-
-engine::Text& AddText(SceneObject& o, const std::string& text, float size, Color color,
-                      engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter, bool bold = true) {
-    auto& t = o.Add<engine::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.alignment = anchor;
-    t.bold = bold;
-    return t;
-}
-
-engine::Button& AddButton(engine::Scene& scene, const std::string& name, SceneObject& parent, float x, float y,
-                          float w, float h, const std::string& sprite, Color color) {
-    auto& o = UiObject(scene, name, parent, x, y, w, h);
-    auto& image = AddImage(o, sprite, color, true);
-    auto& button = o.Add<engine::Button>();
-    button.targetGraphic = &image;
-    button.punchOnPress = true;
-    return button;
-}
-
-void AddIcon(engine::Scene& scene, SceneObject& parent, const std::string& icon, float x, float y, float size,
-             Color color = Color::White()) {
-    auto& o = UiObject(scene, "Icon", parent, x, y, size, size);
-    AddImage(o, icon, color).preserveAspect = true;
-}
-
-std::string Phrase(const std::string& name, const std::string& fallback) {
-    std::string text = engine::Localization::Get(name);
-    return text == name ? fallback : text;
-}
+// The UI building blocks every screen shares.
+using screenkit::AddButton;
+using screenkit::AddIcon;
+using screenkit::AddImage;
+using screenkit::AddText;
+using screenkit::Phrase;
+using screenkit::UiObject;
 
 // ---- the long-lived single instances (a later copy destroys itself)
 
