@@ -7,8 +7,6 @@
 
 namespace {
 
-std::u16string Letters(std::size_t n) { return std::u16string(n, u'A'); }
-
 std::vector<std::u16string> WordsOfLengths(const std::vector<std::size_t>& lengths) {
     std::vector<std::u16string> words;
     char16_t tag = u'A';
