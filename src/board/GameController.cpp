@@ -130,9 +130,11 @@ void GameController::ShowUpperPanel() {
 }
 
 void GameController::LoadSavedData() {
-    // A damaged record reads as an empty one (the reader logs why).
+    // A damaged record reads as an empty one (the reader logs why); no record at all is simply
+    // nothing saved yet.
     LevelData record;
-    engine::FromJson(PlayerPrefs::GetString(SaveKey()), record, "saved level " + SaveKey());
+    const std::string text = PlayerPrefs::GetString(SaveKey());
+    if (!text.empty()) engine::FromJson(text, record, "saved level " + SaveKey());
     loadSavedGame = std::move(record);
 }
 
