@@ -15,6 +15,18 @@ Tween TransformTo(Transform& t, std::function<T()> get, std::function<void(T)> s
     return ManagerOf(t).To(&t.Owner(), &t, std::move(get), std::move(set), to, d);
 }
 
+// One axis of the world position; the other axes follow wherever the object is moved meanwhile.
+Tween WorldAxisTo(Transform& t, float Vec3::*axis, float to, float d) {
+    return TransformTo<float>(
+        t, [&t, axis] { return t.GetPosition().*axis; },
+        [&t, axis](float v) {
+            Vec3 p = t.GetPosition();
+            p.*axis = v;
+            t.SetPosition(p);
+        },
+        to, d);
+}
+
 }  // namespace
 
 Tween DOMove(Transform& t, Vec3 to, float d) {
@@ -22,27 +34,9 @@ Tween DOMove(Transform& t, Vec3 to, float d) {
         t, [&t] { return t.GetPosition(); }, [&t](Vec3 p) { t.SetPosition(p); }, to, d);
 }
 
-Tween DOMoveX(Transform& t, float to, float d) {
-    return TransformTo<float>(
-        t, [&t] { return t.GetPosition().x; },
-        [&t](float x) {
-            Vec3 p = t.GetPosition();
-            p.x = x;
-            t.SetPosition(p);
-        },
-        to, d);
-}
+Tween DOMoveX(Transform& t, float to, float d) { return WorldAxisTo(t, &Vec3::x, to, d); }
 
-Tween DOMoveY(Transform& t, float to, float d) {
-    return TransformTo<float>(
-        t, [&t] { return t.GetPosition().y; },
-        [&t](float y) {
-            Vec3 p = t.GetPosition();
-            p.y = y;
-            t.SetPosition(p);
-        },
-        to, d);
-}
+Tween DOMoveY(Transform& t, float to, float d) { return WorldAxisTo(t, &Vec3::y, to, d); }
 
 Tween DOLocalMove(Transform& t, Vec3 to, float d) {
     return TransformTo<Vec3>(
