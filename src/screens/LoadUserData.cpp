@@ -76,9 +76,11 @@ void LoadUserData::CheckDayInfo() { CheckDayInfo(TodayOfYear()); }
 void LoadUserData::CheckDayInfo(int dayOfYear) {
     const int level = PlayerPrefs::GetInt(Constants::dailyGameLevel);
     int today = PlayerPrefs::GetInt(Constants::dailyGameToday);
-    // Only the day of the year is kept, so a stored day later than today means the year turned,
-    // whether or not the game was opened on 1 January: count it as day 0 of the new year.
-    if (today > dayOfYear) {
+    // Only the day of the year is kept. A stored day far ahead of today means the year turned,
+    // whether or not the game was opened on 1 January: count it as day 0 of the new year. A stored
+    // day only a little ahead is a clock set back (or a flight west across midnight); that is no
+    // new day, and nothing changes until the calendar catches up.
+    if (today - dayOfYear > newYearGapDays) {
         today = 0;
         PlayerPrefs::SetInt(Constants::dailyGameToday, 0);
     }

@@ -19,6 +19,8 @@ public:
     static constexpr float minimumShowSeconds = 3.5f;  // since the loading scene was loaded
     static constexpr float fullBarSeconds = 0.3f;      // "100%" stays this long before the menu
     static constexpr int targetFrameRate = 30;
+    // A stored day more than this many days ahead of today is last year's: half a year.
+    static constexpr int newYearGapDays = 183;
 
     // The start notification check of the notification scheduler runs here once per start. The
     // scheduler is not in the game yet; it subscribes when it is, so the order of start-up holds.

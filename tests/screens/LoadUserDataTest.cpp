@@ -127,8 +127,34 @@ INSTANTIATE_TEST_SUITE_P(
         RolloverCase{"FirstOfJanuaryAfter1", 1, 5, 5, 1, 1, 5, 5, false},
         // Nobody opened the game on 1 January: the stored day is later than today, a new year.
         RolloverCase{"SkippedFirstOfJanuary", 365, 5, 5, 5, 5, 5, 10, true},
-        RolloverCase{"SkippedNewYearWithARunOpen", 300, 7, 10, 40, 40, 8, 13, true}),
+        RolloverCase{"SkippedNewYearWithARunOpen", 300, 7, 10, 40, 40, 8, 13, true},
+        RolloverCase{"LastOfDecemberToFirstOfJanuary", 365, 3, 5, 1, 1, 4, 9, true},
+        RolloverCase{"LastOfALeapYearToFirstOfJanuary", 366, 5, 5, 1, 1, 5, 10, true},
+        // A clock stepped back (or a flight west across midnight) is not a new year: nothing
+        // changes, and the open run stays open, until the calendar reaches the stored day again.
+        RolloverCase{"OneDayBack", 162, 3, 5, 161, 162, 3, 5, false},
+        RolloverCase{"OneDayBackAcrossNewYear", 2, 3, 5, 1, 2, 3, 5, false},
+        RolloverCase{"HalfAYearBackIsStillAStepBack", 200, 3, 5, 17, 200, 3, 5, false},
+        RolloverCase{"MoreThanHalfAYearAheadIsANewYear", 200, 3, 5, 16, 16, 4, 9, true},
+        RolloverCase{"BackToTheStoredDayAfterAStepBack", 162, 3, 5, 162, 162, 3, 5, false}),
     [](const testing::TestParamInfo<RolloverCase>& info) { return std::string(info.param.name); });
+
+TEST(LoadUserData, SteppingTheClockBackAndForthFarmsNoSpin) {
+    GameHarness game;
+    game.Prefs().SetInt("Today", 162);
+    game.Prefs().SetInt("DailyGameUserLevel", 3);
+    game.Prefs().SetInt("DailyTargetUserLevel", 5);
+    game.Prefs().SetInt("DailyWheelCount", 0);
+    for (int day : {161, 162, 161, 162}) {
+        LoadUserData::CheckDayInfo(day);
+        EXPECT_EQ(PlayerPrefs::GetInt("DailyWheelCount"), 0) << day;
+        EXPECT_EQ(PlayerPrefs::GetInt("DailyGameUserLevel"), 3) << day;
+    }
+    LoadUserData::CheckDayInfo(163);  // the real next day still opens its run
+    EXPECT_EQ(PlayerPrefs::GetInt("DailyWheelCount"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("DailyGameUserLevel"), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("DailyTargetUserLevel"), 9);
+}
 
 TEST(LoadUserData, TheRolloverFollowsTheClocksDate) {
     GameHarness game;
