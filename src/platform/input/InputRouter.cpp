@@ -34,16 +34,26 @@ void InputRouter::Detach() {
 }
 
 void InputRouter::PumpEvents() {
+    DeliverRecorded();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) Handle(e);
+    while (SDL_PollEvent(&e)) {
+        // The poll may have taken in app events; they go first, before anything else of this frame.
+        DeliverRecorded();
+        Handle(e);
+    }
+    DeliverRecorded();
 }
 
 int InputRouter::EventFilter(void* self, SDL_Event* e) {
     auto* router = static_cast<InputRouter*>(self);
     switch (e->type) {
-    case SDL_APP_WILLENTERBACKGROUND: router->SetPaused(true); return 0;
-    case SDL_APP_DIDENTERFOREGROUND: router->SetPaused(false); return 0;
-    case SDL_APP_TERMINATING: router->Quit(); return 0;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+    case SDL_APP_TERMINATING: {
+        std::lock_guard lock(router->recordedMutex_);
+        router->recorded_.push_back(e->type);
+        return 0;
+    }
     case SDL_APP_DIDENTERBACKGROUND:
     case SDL_APP_WILLENTERFOREGROUND:
     case SDL_APP_LOWMEMORY: return 0;
@@ -51,6 +61,19 @@ int InputRouter::EventFilter(void* self, SDL_Event* e) {
     }
     if (router->previousFilter_) return router->previousFilter_(router->previousFilterData_, e);
     return 1;
+}
+
+void InputRouter::DeliverRecorded() {
+    std::vector<std::uint32_t> events;
+    {
+        std::lock_guard lock(recordedMutex_);
+        events.swap(recorded_);
+    }
+    for (std::uint32_t type : events) {
+        SDL_Event e{};
+        e.type = type;
+        Handle(e);
+    }
 }
 
 bool InputRouter::MapToWorld(float nx, float ny, Vec3& world) const {
@@ -99,6 +122,9 @@ bool InputRouter::Handle(const SDL_Event& e) {
                 Quit();
         }
         return false;
+    case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); return false;
+    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); return false;
+    case SDL_APP_TERMINATING:
     case SDL_QUIT:
         Quit();
         return false;

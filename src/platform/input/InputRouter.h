@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <mutex>
+#include <vector>
 
 #include "platform/core/EventSlot.h"
 #include "platform/core/Math.h"
@@ -13,8 +16,10 @@ class Runtime;
 // SDL's events into the game: a tap (mouse or touch, one input) goes to the UI dispatcher, and when
 // the UI does not take it, to the collider under the point (OnTap). Going to the background, focus
 // and closing reach the components' pause/focus/quit hooks; the store is flushed after a pause and
-// a quit. The system's app events (phones) are handled in an event filter, at once, because the
-// system may give the process no more time after sending them.
+// a quit. The system's app events (phones) come through SDL's event filter, which a phone calls on
+// its own UI thread: the filter only records them, and the input phase runs their hooks on the main
+// thread as soon as each poll of the queue returns. A phone holds the game's thread inside a later
+// poll once it has gone to the background, so the pause hooks and the save come before that.
 class InputRouter {
 public:
     explicit InputRouter(Runtime& runtime);
@@ -36,11 +41,12 @@ public:
     // the top screen does; screens that want it add a handler.
     EventSlot<> backPressed;
 
-    // Handles every queued SDL event; called in the input phase of each frame once attached.
+    // Handles every queued SDL event and every recorded app event; called in the input phase of each
+    // frame once attached.
     void PumpEvents();
     void Attach();
     void Detach();
-    // One event; true when it was a tap that something took.
+    // One event, on the main thread; true when it was a tap that something took.
     bool Handle(const SDL_Event& event);
     // A tap at a world point: UI first, then the colliders. True when something took it.
     bool TapAt(Vec3 world);
@@ -53,7 +59,9 @@ public:
     int Taps() const { return taps_; }
 
 private:
+    // Any thread: records the app events for the main thread and handles nothing itself.
     static int EventFilter(void* self, SDL_Event* event);
+    void DeliverRecorded();
     bool MapToWorld(float nx, float ny, Vec3& world) const;
 
     Runtime& runtime_;
@@ -64,6 +72,8 @@ private:
     int taps_ = 0;
     void* previousFilterData_ = nullptr;
     int (*previousFilter_)(void*, SDL_Event*) = nullptr;
+    std::mutex recordedMutex_;
+    std::vector<std::uint32_t> recorded_;  // app event types, oldest first
 };
 
 }  // namespace engine

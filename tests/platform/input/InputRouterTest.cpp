@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <thread>
+
 #include "platform/core/Runtime.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/store/PlayerPrefs.h"
@@ -18,16 +20,25 @@
 
 namespace {
 
-// Counts every hook the router should reach.
+// Counts every hook the router should reach, and the threads the app hooks ran on.
 class Probe : public engine::Component {
 public:
     int taps = 0, quits = 0;
     std::vector<bool> pauses, focuses;
+    std::vector<std::thread::id> hookThreads;
+    bool pausedBeforeUpdate = false;
     void OnTap() override { ++taps; }
-    void OnApplicationPause(bool p) override { pauses.push_back(p); }
+    void Update() override {
+        if (!pauses.empty() && pauses.back()) pausedBeforeUpdate = true;
+    }
+    void OnApplicationPause(bool p) override {
+        pauses.push_back(p);
+        hookThreads.push_back(std::this_thread::get_id());
+    }
     void OnApplicationFocus(bool f) override { focuses.push_back(f); }
     void OnApplicationQuit() override {
         ++quits;
+        hookThreads.push_back(std::this_thread::get_id());
         engine::PlayerPrefs::SetInt("WrittenOnQuit", 7);
     }
 };
@@ -168,14 +179,47 @@ TEST_F(InputRouterTest, TheWindowsMappingIsUsedForMouseCoordinates) {
 
 TEST_F(InputRouterTest, GoingToTheBackgroundPausesAndFlushesTheStore) {
     engine::PlayerPrefs::SetInt("Level", 4);
-    Push(SDL_APP_WILLENTERBACKGROUND);  // handled in the filter, at once
+    Push(SDL_APP_WILLENTERBACKGROUND);
+    EXPECT_TRUE(probe->pauses.empty()) << "the filter only records it";
+    rt.AdvanceFrames(1);
     ASSERT_EQ(probe->pauses, std::vector<bool>{true});
+    EXPECT_TRUE(probe->pausedBeforeUpdate) << "the hooks run in the input phase, before the frame's updates";
     EXPECT_EQ(engine::PreferenceStore::Open(dir / "prefs.sqlite3")->GetInt("Level"), 4);
     Window(SDL_WINDOWEVENT_MINIMIZED);  // the same pause, told twice
     rt.AdvanceFrames(1);
     EXPECT_EQ(probe->pauses, std::vector<bool>{true});
     Push(SDL_APP_DIDENTERFOREGROUND);
+    rt.AdvanceFrames(1);
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+}
+
+// A phone sends its app events from its own UI thread, in the middle of one of the game's frames:
+// none of the game's hooks may run there, and the next input phase runs them all on the main thread.
+TEST_F(InputRouterTest, AppEventsFromAnotherThreadReachTheHooksOnTheMainThread) {
+    engine::PlayerPrefs::SetInt("Level", 9);
+    std::thread system([this] {
+        Push(SDL_APP_WILLENTERBACKGROUND);
+        Push(SDL_APP_DIDENTERBACKGROUND);
+        Push(SDL_APP_WILLENTERFOREGROUND);
+        Push(SDL_APP_DIDENTERFOREGROUND);
+        Push(SDL_APP_WILLENTERBACKGROUND);
+        Push(SDL_APP_TERMINATING);
+    });
+    system.join();
+    EXPECT_TRUE(probe->pauses.empty());
+    EXPECT_EQ(probe->quits, 0);
+    EXPECT_TRUE(probe->hookThreads.empty());
+    EXPECT_FALSE(engine::PreferenceStore::Open(dir / "prefs.sqlite3")->HasKey("Level")) << "nothing saved yet";
+
+    rt.AdvanceFrames(1);
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(probe->quits, 1);
+    ASSERT_EQ(probe->hookThreads.size(), 4u);
+    for (auto id : probe->hookThreads) EXPECT_EQ(id, std::this_thread::get_id());
+    EXPECT_TRUE(rt.QuitRequested());
+    auto reopened = engine::PreferenceStore::Open(dir / "prefs.sqlite3");
+    EXPECT_EQ(reopened->GetInt("Level"), 9);
+    EXPECT_EQ(reopened->GetInt("WrittenOnQuit"), 7);
 }
 
 TEST_F(InputRouterTest, FocusFollowsTheWindow) {
