@@ -209,7 +209,8 @@ TEST_F(InputRouterTest, AppEventsFromAnotherThreadReachTheHooksOnTheMainThread) 
     EXPECT_TRUE(probe->pauses.empty());
     EXPECT_EQ(probe->quits, 0);
     EXPECT_TRUE(probe->hookThreads.empty());
-    EXPECT_FALSE(engine::PreferenceStore::Open(dir / "prefs.sqlite3")->HasKey("Level")) << "nothing saved yet";
+    EXPECT_FALSE(engine::PreferenceStore::Open(dir / "prefs.sqlite3")->HasKey("Level"))
+        << "nothing saved yet";
 
     rt.AdvanceFrames(1);
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false, true}));
