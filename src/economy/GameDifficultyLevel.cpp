@@ -5,11 +5,12 @@
 #include "platform/store/PlayerPrefs.h"
 
 void GameDifficultyLevel::Awake() {
-    engine::ClaimSingleInstance(instance, *this, engine::Duplicate::DestroyObject);
+    // The score is read at creation: the game controller fixes the mode while its own scene is
+    // still being created, and the game scene may be the first scene of the run.
+    if (engine::ClaimSingleInstance(instance, *this, engine::Duplicate::DestroyObject)) ReadStoredScore();
 }
 
-void GameDifficultyLevel::Start() {
-    if (instance != this) return;
+void GameDifficultyLevel::ReadStoredScore() {
     difficultyPoint = engine::PlayerPrefs::GetFloat(Constants::difficultyPoint);
 }
 

@@ -16,7 +16,6 @@ public:
     int wordCount = 0;  // answer words of the current level, written by the bubble builder
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
     void SetDifficultyMode();
@@ -29,6 +28,7 @@ public:
     static GameDifficultyMode ModeFor(float score);
 
 private:
+    void ReadStoredScore();
     // The step for this level's size: two words or fewer, three or four, five or more.
     float StepFor(float small, float medium, float large) const;
 };

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "economy/DifficultyText.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "support/EngineHarness.h"
+#include "support/game/GameHarness.h"
 
 using engine::PlayerPrefs;
 
@@ -101,3 +106,30 @@ TEST_F(GameDifficultyLevelTest, StartReadsTheStoredScoreAndTheLabelShowsTheMode)
 }
 
 }  // namespace
+
+// Whatever scene a run starts with, the first game scene cuts by the stored score: the bot and the
+// driver start on the game scene directly, the player through the splash and the menu.
+struct StartOrder {
+    const char* name;
+    std::vector<const char*> scenes;  // loaded in turn, the game scene last
+};
+
+class ModeInEveryStartOrder : public testing::TestWithParam<StartOrder> {};
+
+TEST_P(ModeInEveryStartOrder, ComesFromTheStoredScore) {
+    for (const auto& [score, mode] : {std::pair{35.0f, GameDifficultyMode::Hard}, std::pair{15.0f, GameDifficultyMode::Normal}}) {
+        GameHarness game;
+        game.Prefs().SetInt("Tutorial", 3);
+        game.Prefs().SetFloat("DifficultyPoint", score);
+        GameDifficultyLevel::difficultyMode = GameDifficultyMode::Easy;
+        for (const char* scene : GetParam().scenes) game.Load(scene);
+        EXPECT_EQ(GameDifficultyLevel::difficultyMode, mode) << score;
+        GameDifficultyLevel::difficultyMode = GameDifficultyMode::Easy;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameDifficultyLevel, ModeInEveryStartOrder,
+                         testing::Values(StartOrder{"GameSceneFirst", {"GameScene"}},
+                                         StartOrder{"MenuThenGame", {"MainMenuScene", "GameScene"}},
+                                         StartOrder{"LoadingThenGame", {"LoadingScene", "GameScene"}}),
+                         [](const testing::TestParamInfo<StartOrder>& info) { return std::string(info.param.name); });
