@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/core/Time.h"
+#include "platform/tween/TweenManager.h"
 
 using namespace engine;
 
@@ -302,6 +303,78 @@ TEST_F(RuntimeTest, DeactivationDisablesAndReactivationAwakensLateComponents) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
     obj.SetActive(false);
     EXPECT_EQ(g_log.back(), "late.OnDisable");
+}
+
+// A component going away may still schedule work from its own OnDisable or OnDestroy (a delayed
+// call, a tween, a routine, an invocation); none of it may ever run, or it would reach a freed object.
+TEST_F(RuntimeTest, WorkScheduledWhileGoingAwayNeverRuns) {
+    struct Leaver : Component {
+        bool fromDisable = false;
+        int* ran = nullptr;
+        float* value = nullptr;
+        Routine Later(int* count) {
+            co_await Wait(0.1);
+            ++*count;
+        }
+        void Schedule() {
+            int* count = ran;
+            Invoke("late", [count] { ++*count; }, 0.1f);
+            InvokeRepeating("again", [count] { ++*count; }, 0, 0.05f);
+            StartRoutine(Later(count));
+            auto& tweens = TweenManager::Of(GetRuntime());
+            tweens.DelayedCall(&Owner(), 0.1f, [count] { ++*count; });
+            float* v = value;
+            tweens.To(&Owner(), v, [v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.1f)
+                .OnComplete([count] { ++*count; });
+        }
+        void OnDisable() override {
+            if (fromDisable) Schedule();
+        }
+        void OnDestroy() override {
+            if (!fromDisable) Schedule();
+        }
+    };
+    enum class Way { UnloadScene, DestroyObject, DestroyParent };
+    struct Case {
+        const char* name;
+        Way way;
+        bool fromDisable;
+    };
+    const Case cases[] = {
+        {"scene unload, OnDisable", Way::UnloadScene, true},
+        {"scene unload, OnDestroy", Way::UnloadScene, false},
+        {"object destroyed, OnDisable", Way::DestroyObject, true},
+        {"object destroyed, OnDestroy", Way::DestroyObject, false},
+        {"parent destroyed, OnDestroy", Way::DestroyParent, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int ran = 0;
+        float value = 0;
+        SceneObject* leaving = nullptr;
+        rt.RegisterScene("Board", [&](Scene& s) {
+            auto& parent = s.Create("Parent");
+            leaving = &s.Create("Leaving", parent);
+            auto& leaver = leaving->Add<Leaver>();
+            leaver.fromDisable = c.fromDisable;
+            leaver.ran = &ran;
+            leaver.value = &value;
+        });
+        rt.RegisterScene("Next", [](Scene& s) { s.Create("Empty"); });
+        rt.LoadImmediately("Board");
+        rt.AdvanceFrames(2);
+        switch (c.way) {
+        case Way::UnloadScene: rt.Load("Next"); break;
+        case Way::DestroyObject: rt.Destroy(*leaving); break;
+        case Way::DestroyParent: rt.Destroy(leaving->GetTransform().Parent()->Owner()); break;
+        }
+        rt.AdvanceSeconds(1.0);
+        EXPECT_EQ(ran, 0);
+        EXPECT_EQ(value, 0);
+        EXPECT_EQ(rt.InvocationCount(), 0u);
+        EXPECT_EQ(rt.RoutineCount(), 0u);
+        EXPECT_EQ(TweenManager::Of(rt).ActiveCount(), 0);
+    }
 }
 
 TEST(RuntimeTeardown, DestroyingTheRuntimeRunsEveryDestroyHookSoInstancesClear) {
