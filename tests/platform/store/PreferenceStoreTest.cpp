@@ -177,6 +177,9 @@ TEST_F(PreferenceStoreTest, DeleteAllEmptiesTheFileToo)
     EXPECT_FALSE(store->HasKey("A"));
     EXPECT_FALSE(store->HasKey("B"));
     EXPECT_EQ(store->GetInt("C"), 3);
+    store->DeleteAll();  // a wipe alone, with nothing written after it
+    store.reset();
+    EXPECT_FALSE(PreferenceStore::Open(file)->HasKey("C"));
 }
 
 // The game commits at the end of every frame; a process killed right after that (the phone drops
