@@ -119,22 +119,31 @@ void LevelCompletion::NextClassicLevel() {
     if (!levels) return;
     const PackageInfo& info = levels->packageInfo;
 
+    const int storedLevel = PlayerPrefs::GetInt(Constants::userLevel);
+    const bool replayBehind = levels->isTemporary && levels->temporaryLevel < storedLevel;
+
     if (levels->currentUserLevel + 1 >= info.levelCount) {
         // The last level of the game: the popup stays and its buttons take over.
         if (Events()) Events()->SendGameCompleteLog(info.currentCategoryIndex);
         levels->isGameOver = true;
         ShowPopup(gameOverPopup);
         if (particles) particles->SetActive(true);
-        PlayerPrefs::SetInt(Constants::userLevel, PlayerPrefs::GetInt(Constants::userLevel) + 1);
+        if (!replayBehind) {
+            // The player's own progress: one level on, never past the end of the game, and the
+            // inner category this level finishes pays like any other.
+            PlayerPrefs::SetInt(Constants::userLevel, std::min(storedLevel + 1, info.levelCount));
+            PayInnerCategoryAward(info);
+        }
+        // A replay of the finished game moves nothing and pays nothing, as any replay behind.
         levels->currentUserLevel = PlayerPrefs::GetInt(Constants::userLevel);
         LevelUp();
-        if (Events()) Events()->SendLevelUpLog(levels->currentUserLevel);
+        if (!replayBehind && Events()) Events()->SendLevelUpLog(levels->currentUserLevel);
         SetActiveInputs();
         ShowInterstitial();
         return;
     }
 
-    if (levels->isTemporary && levels->temporaryLevel < PlayerPrefs::GetInt(Constants::userLevel)) {
+    if (replayBehind) {
         // A replay behind the player's own level: on to the next replayed level, nothing paid.
         levels->temporaryLevel += 1;
         Congratulate();
@@ -165,9 +174,7 @@ void LevelCompletion::NextClassicLevel() {
         return;
     }
     // This level completed its inner category; the popup leads on to the next level.
-    if (BudgetManager::instance)
-        BudgetManager::instance->Earn(
-            BudgetManager::instance->GetCategoryAward(info.solvedInnerCategoryCount));
+    PayInnerCategoryAward(info);
     if (InfoManager::instance) InfoManager::instance->currentInfo = info.infoIndexer;
     ShowPopup(innerCategoryPopup);
     if (innerCategory) engine::DOFade(*innerCategory, 1.0f, fadeSeconds);
@@ -178,6 +185,11 @@ void LevelCompletion::NextClassicLevel() {
     LevelUp();
     if (Events()) Events()->SendSubCategoryCompleteLog(info.solvedInnerCategoryCount);
     ShowInterstitial();
+}
+
+void LevelCompletion::PayInnerCategoryAward(const PackageInfo& info) {
+    if (info.isInnerCategoryFinished && BudgetManager::instance)
+        BudgetManager::instance->Earn(BudgetManager::instance->GetCategoryAward(info.solvedInnerCategoryCount));
 }
 
 void LevelCompletion::NextDailyLevel() {

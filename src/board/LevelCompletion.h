@@ -13,6 +13,7 @@ class Transform;
 }  // namespace engine
 
 class DailyInfoPanel;
+struct PackageInfo;
 class InputManager;
 class WordContainerData;
 
@@ -46,6 +47,7 @@ private:
     void FinishDailyPuzzle();
     void NextClassicLevel();
     void NextDailyLevel();
+    static void PayInnerCategoryAward(const PackageInfo& info);
     void ShowPopup(engine::SceneObject* popup);
     void Congratulate();
     void LeaveCongratulation(bool withAdvertisement);

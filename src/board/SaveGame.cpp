@@ -20,7 +20,7 @@ void SaveGame::OnDisable() {
 }
 
 void SaveGame::OnApplicationPause(bool paused) {
-    if (paused) saveCurrentGame.Raise();
+    if (paused) SaveBoard();
 }
 
 void SaveGame::OnApplicationQuit() {
@@ -55,19 +55,20 @@ LevelData SaveGame::ReadStoredRecord() {
     return record;
 }
 
-void SaveGame::SaveCurrentGame() {
-    LevelManager* levels = LevelManager::instance;
+void SaveGame::SaveBoard() {
+    const LevelManager* levels = LevelManager::instance;
     // A replay of an earlier level starts clean every time, so it keeps nothing either.
     if (levels && !levels->isSaveable && levels->isTemporary &&
-        levels->temporaryLevel != PlayerPrefs::GetInt(Constants::userLevel)) {
-        levels->ResetTemporaryLevel();
+        levels->temporaryLevel != PlayerPrefs::GetInt(Constants::userLevel))
         return;
-    }
-    if (createWordObjects) {
-        const LevelData record = RecordOf(*createWordObjects);
-        // Nothing touched: the record of an earlier visit stays as it was.
-        if (!record.savedContainers.empty()) PlayerPrefs::SetString(StoredKey(), engine::ToJson(record));
-    }
-    // Leaving the scene or pausing ends a replay.
-    if (levels) levels->ResetTemporaryLevel();
+    if (!createWordObjects) return;
+    const LevelData record = RecordOf(*createWordObjects);
+    // Nothing touched: the record of an earlier visit stays as it was.
+    if (!record.savedContainers.empty()) PlayerPrefs::SetString(StoredKey(), engine::ToJson(record));
+}
+
+void SaveGame::SaveCurrentGame() {
+    SaveBoard();
+    // Leaving the scene ends a replay.
+    if (LevelManager* levels = LevelManager::instance) levels->ResetTemporaryLevel();
 }

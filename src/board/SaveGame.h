@@ -10,7 +10,7 @@ class CreateWordObjects;
 // Classic and daily play keep separate records.
 class SaveGame : public engine::Component {
 public:
-    // Raised on pause and quit (by this component) and by the menu when it leaves the game scene.
+    // Raised on quit (by this component) and by the navigation when it leaves the game scene.
     static inline engine::EventSlot<> saveCurrentGame;
 
     CreateWordObjects* createWordObjects = nullptr;  // set by the scene builder: the grid
@@ -20,7 +20,11 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    // Saves the board and ends a replay: the scene is being left.
     void SaveCurrentGame();
+    // Saves the board only. A pause leaves the scene open, so a level opened as a replay stays one
+    // and completes as one.
+    void SaveBoard();
 
     // The record of the grid's touched words (those marked isSave), in the grid's word order.
     static LevelData RecordOf(const CreateWordObjects& grid);

@@ -160,6 +160,78 @@ TEST_F(Completion, TheLastLevelOfTheGameShowsTheGameOverPopupAndStays) {
     EXPECT_EQ(SmallBoard::loads, 1);
 }
 
+// The last level of the game ends the same way whoever plays it, but only the player's own progress
+// moves the stored level (never past the level count) and pays the inner category it finishes.
+TEST_F(Completion, TheLastLevelAdvancesAndPaysOnlyTheFirstTime) {
+    struct Case {
+        const char* name;
+        int userLevel;
+        int temporaryLevel;  // -1: not a replay
+        int userLevelAfter;
+        int gemsAfter;
+        int levelUpEvents;
+    };
+    // Ten levels; the last finishes the fifth inner category (index 4, 150 gems).
+    PackageInfo last = InnerFinished(4, true);
+    last.levelCount = 10;
+    const Case cases[] = {
+        {"played for the first time", 9, -1, 10, 650, 1},
+        {"a replay that caught up with it", 9, 9, 10, 650, 1},
+        {"replayed once the game is done", 10, 9, 10, 500, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Classic(c.userLevel, last);
+        if (c.temporaryLevel >= 0) {
+            levels().isTemporary = true;
+            levels().temporaryLevel = levels().currentUserLevel = c.temporaryLevel;
+        }
+        FindAll();
+        Advance(2);
+        EXPECT_TRUE(Shown("GameOverPopup"));
+        EXPECT_TRUE(levels().isGameOver);
+        EXPECT_EQ(Prefs().GetInt(Constants::userLevel), c.userLevelAfter);
+        EXPECT_EQ(levels().currentUserLevel, c.userLevelAfter);
+        EXPECT_EQ(Gems(), c.gemsAfter);
+        EXPECT_EQ(BudgetManager::instance->targetBudget, c.gemsAfter);
+        EXPECT_EQ(Events().Count("SendLevelUpLog"), c.levelUpEvents);
+        EXPECT_EQ(LevelUps(), 1);
+        EXPECT_EQ(Ads().Count("ShowInterstitial"), 1);
+        EXPECT_FALSE(Input().isAnimationPlay);
+    }
+}
+
+// A pause on a phone is any app switch: it saves the board but the level opened as a replay still
+// completes as one.
+TEST_F(Completion, APauseDuringAReplayKeepsItAReplay) {
+    struct Case {
+        const char* name;
+        int temporaryLevel;
+        int userLevelAfter;
+        int gemsAfter;
+    };
+    const Case cases[] = {
+        {"behind the player's level", 24, 30, 500},
+        {"at the player's own level", 30, 31, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Classic(30, InnerFinished(3, false));
+        levels().isTemporary = true;
+        levels().temporaryLevel = levels().currentUserLevel = c.temporaryLevel;
+        Solve(u"AY");
+        Runtime().SendApplicationPause(true);
+        Frames(1);
+        Runtime().SendApplicationPause(false);
+        EXPECT_TRUE(levels().isTemporary);
+        Solve(u"GÜNEŞ");
+        Advance(2);
+        EXPECT_EQ(Prefs().GetInt(Constants::userLevel), c.userLevelAfter);
+        EXPECT_EQ(Gems(), c.gemsAfter);
+        EXPECT_EQ(levels().temporaryLevel, c.temporaryLevel + 1);
+    }
+}
+
 TEST_F(Completion, AReplayBehindMovesToTheNextReplayedLevelWithoutProgress) {
     Classic(9, Ordinary());
     levels().isTemporary = true;
@@ -192,25 +264,29 @@ TEST_F(Completion, AReplayThatCaughtUpBecomesNormalProgress) {
 
 TEST_F(Completion, FinishingAnInnerCategoryPaysItsAwardAndOpensThePopup) {
     struct Case {
+        int solvedInnerCategories;
         bool titleFinished;
         int categoryEvents;
+        int award;
     };
-    for (Case c : {Case{false, 0}, Case{true, 1}}) {
-        SCOPED_TRACE(c.titleFinished);
-        Classic(14, InnerFinished(3, c.titleFinished));
+    // Awards come in pairs (50, 50, 100, 100, ...): indices 1 and 2 sit where the amount changes, so
+    // an award read one place off shows.
+    for (Case c : {Case{3, false, 0, 100}, Case{3, true, 1, 100}, Case{1, false, 0, 50}, Case{2, false, 0, 100}}) {
+        SCOPED_TRACE(testing::Message() << c.solvedInnerCategories << " " << c.titleFinished);
+        Classic(14, InnerFinished(c.solvedInnerCategories, c.titleFinished));
         const int loads = SmallBoard::loads;
         FindAll();
         Advance(2);
-        EXPECT_EQ(Gems(), 600);  // GetCategoryAward(3) = 100
+        EXPECT_EQ(Gems(), 500 + c.award);
         EXPECT_EQ(Prefs().GetInt(Constants::userLevel), 15);
         EXPECT_TRUE(Shown("InnerCategoryPopup"));
         EXPECT_FLOAT_EQ(Find("InnerCategoryPopup")->Get<engine::CanvasGroup>()->alpha, 1.0f);
         EXPECT_FLOAT_EQ(Find("InnerCategory")->Get<engine::CanvasGroup>()->alpha, 1.0f);
         EXPECT_TRUE(Shown("Particles"));
         EXPECT_FALSE(Input().isAnimationPlay);  // the popup's buttons must work
-        EXPECT_EQ(InfoManager::instance->currentInfo, 3);
+        EXPECT_EQ(InfoManager::instance->currentInfo, c.solvedInnerCategories);
         EXPECT_EQ(Events().Count("SendCategoryCompleteLog"), c.categoryEvents);
-        EXPECT_EQ(Events().Last("SendSubCategoryCompleteLog"), std::vector<int>{3});
+        EXPECT_EQ(Events().Last("SendSubCategoryCompleteLog"), std::vector<int>{c.solvedInnerCategories});
         Advance(5);
         EXPECT_EQ(SmallBoard::loads, loads);  // the popup leads on, not the completion
         EXPECT_EQ(LevelUps(), 1);

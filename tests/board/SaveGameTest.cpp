@@ -150,13 +150,36 @@ TEST_F(Saving, AReplayThatCaughtUpIsSavedLikeNormalPlay) {
     EXPECT_FALSE(levels().isSaveable);
 }
 
-TEST_F(Saving, PausingDuringAReplayEndsItWhileTheSceneStaysOpen) {
-    Play();
-    levels().isTemporary = true;
-    levels().temporaryLevel = 1;
-    Runtime().SendApplicationPause(true);
-    EXPECT_FALSE(levels().isTemporary);
-    EXPECT_EQ(Runtime().ActiveSceneName(), Constants::gameSceneName);
+// The scene stays open through a pause, so the level it opened as a replay is still one: only
+// leaving the scene ends the replay. The pause still keeps the board when the replay may be saved.
+TEST_F(Saving, PausingDuringAReplaySavesWhatItMayAndKeepsTheReplay) {
+    struct Case {
+        const char* name;
+        int temporaryLevel;
+        bool saveable;
+        bool written;
+    };
+    const Case cases[] = {
+        {"an earlier level", 1, false, false},
+        {"the player's own level", 6, false, true},
+        {"a replay that caught up", 7, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().SetString(Constants::lastSave, "");
+        Play();
+        levels().isTemporary = true;
+        levels().temporaryLevel = c.temporaryLevel;
+        levels().isSaveable = c.saveable;
+        Found(u"GÖL");
+        Runtime().SendApplicationPause(true);
+        Runtime().SendApplicationPause(false);
+        EXPECT_EQ(Stored(Constants::lastSave).find("GÖL") != std::string::npos, c.written);
+        EXPECT_TRUE(levels().isTemporary);
+        EXPECT_EQ(levels().temporaryLevel, c.temporaryLevel);
+        EXPECT_EQ(levels().isSaveable, c.saveable);
+        EXPECT_EQ(Runtime().ActiveSceneName(), Constants::gameSceneName);
+    }
 }
 
 TEST_F(Saving, AReplayAtThePlayersOwnLevelRestoresItsRecord) {
