@@ -214,4 +214,158 @@ THEMES = {
  corduroy cashmere muslin flannel polyester leather spandex rayon canvas calico jersey""",
 "Sewing": """needle thread thimble button zipper bobbin pattern hem seam stitch pincushion embroidery
  sequin hook""",
+# Colors, shapes, weather and the year
+"Colors": """red tan blue pink gray navy teal green black white brown beige cream ivory khaki lilac amber
+ azure cyan purple yellow maroon indigo violet scarlet crimson magenta turquoise lavender mauve
+ ocher burgundy gold silver""",
+"Shapes": """cube cone oval star heart arrow circle square sphere cylinder pyramid prism triangle rectangle
+ pentagon hexagon octagon diamond crescent rhombus spiral ellipse cross oblong trapezoid""",
+"Weather": """fog hail mist rain snow wind gale sleet storm cloud frost breeze drizzle thunder tornado
+ blizzard hurricane lightning monsoon drought heatwave cyclone typhoon sunshine shower""",
+"Winter Things": """sled skis skate snowman mitten igloo icicle snowball sleigh snowflake earmuffs
+ snowplow thermos""",
+"Christmas": """tree gift stocking reindeer sleigh carol tinsel wreath holly ivy bell candle angel
+ mistletoe cracker present chimney ornament nativity manger eggnog""",
+"Halloween": """pumpkin ghost witch bat spider skeleton costume candy mask cauldron zombie vampire mummy
+ skull cobweb haunted werewolf""",
+"Birthday Party": """cake balloon present card gift cupcake streamer confetti invitation games wrapping
+ bunting""",
+"Wedding": """bride groom usher priest guest veil bouquet vows honeymoon reception confetti
+ tuxedo speech altar ring""",
+"In Space": """sun moon star mars venus earth comet orbit pluto saturn jupiter mercury uranus neptune
+ planet galaxy nebula meteor asteroid rocket shuttle satellite telescope eclipse universe cosmos
+ astronaut crater alien spaceship""",
+"Times of Day": """dawn dusk noon night evening morning midnight afternoon sunrise sunset twilight
+ daybreak""",
+"Months and Weekdays": """january february march april may june july august september october november
+ december monday tuesday wednesday thursday friday saturday sunday""",
+# Getting about
+"Road Vehicles": """bus car cab van taxi bike truck tram tractor trailer scooter minibus ambulance
+ motorcycle limousine lorry coach wagon moped tanker bulldozer forklift sedan""",
+"Boats and Ships": """ship boat yacht ferry canoe kayak barge submarine raft dinghy tugboat gondola steamer
+ liner catamaran lifeboat speedboat trawler galleon rowboat""",
+"Flying Machines": """plane jet glider airship helicopter blimp drone rocket biplane seaplane parachute
+ airliner""",
+"Parts of a Car": """wheel tire engine brake clutch bumper hood trunk seat mirror horn gear exhaust radiator
+ battery dashboard pedal wiper axle windshield headlight""",
+"Trains and Railways": """track platform station carriage locomotive railway conductor whistle signal tunnel
+ freight caboose passenger timetable""",
+"At the Airport": """runway passport visa luggage customs takeoff landing terminal boarding departure
+ arrival hangar suitcase pilot""",
+"Parts of a Ship": """anchor mast sail deck hull rudder keel cabin porthole bow stern helm galley bridge
+ propeller funnel""",
+"Camping Gear": """tent lantern flashlight compass canteen hammock backpack stove rope tarp matches penknife
+ cooler flask""",
+# Money and shops
+"Currencies": """dollar euro pound yen rupee peso franc dinar ruble lira krona yuan rand shekel baht
+ dirham""",
+"Shopping Words": """price receipt basket trolley cart discount bargain cashier aisle checkout refund
+ voucher coupon shopper""",
+"Money Matters": """cash coin banknote wallet purse salary wage tax loan debt budget profit income pension
+ rent invoice mortgage""",
+# Health
+"Health and Medicine": """pill plaster bandage syringe vaccine medicine surgery clinic patient pulse cure
+ ointment injection stretcher antibiotic crutch""",
+"Illnesses": """flu fever cough rash mumps measles asthma allergy migraine headache chickenpox diabetes
+ arthritis malaria hiccups influenza bronchitis sunburn""",
+# Describing things
+"Feelings": """joy love hope fear rage calm pride shame anger bliss grief envy guilt worry panic relief
+ sorrow sadness delight surprise jealousy boredom excitement gratitude anxiety nostalgia dread
+ loneliness happiness""",
+"Personality Traits": """kind brave shy lazy honest clever polite rude proud humble loyal cheerful generous
+ selfish greedy grumpy patient modest friendly bossy stubborn wise silly""",
+"Words Meaning Big": """large huge giant vast massive enormous immense gigantic colossal jumbo mammoth hefty
+ bulky tremendous""",
+"Words Meaning Small": """tiny small little petite minute miniature compact puny slight minuscule dainty
+ diminutive""",
+"Words Meaning Happy": """happy glad cheerful joyful merry jolly content pleased delighted elated thrilled
+ ecstatic upbeat jovial""",
+"Words Meaning Sad": """sad unhappy gloomy glum miserable upset tearful sorrowful downcast dejected mournful
+ depressed lonely forlorn""",
+"Words Meaning Angry": """angry mad cross furious irate livid annoyed irritated enraged fuming heated
+ outraged""",
+"Words Meaning Clever": """clever smart bright wise brainy brilliant gifted sharp witty shrewd astute
+ ingenious""",
+"Verbs of Motion": """run walk jump hop skip crawl climb swim fly glide dive roll slide march stroll sprint
+ dash jog leap skate trot gallop wander creep tiptoe stagger limp shuffle""",
+"Ways of Speaking": """say talk speak shout yell whisper mumble chat ask answer reply argue scream murmur
+ mutter stammer gossip""",
+"Ways of Looking": """look watch stare glance peek gaze glare peer spot observe squint glimpse notice scan""",
+"Verbs of Eating": """eat munch chew nibble gobble swallow bite sip gulp devour feast graze chomp lick""",
+"Noises": """bang crash boom thud clang slam rumble smash crack pop screech hum click thump
+ clatter""",
+"Describing Food": """sweet sour salty bitter spicy savory bland tangy juicy crunchy creamy fruity zesty
+ smoky greasy chewy crispy tender fluffy stale""",
+# Words and numbers
+"Math Words": """plus minus divide multiply fraction decimal percent ratio equation angle graph digit
+ average total factor formula integer remainder""",
+"Grammar Words": """noun verb adverb pronoun adjective vowel consonant syllable letter sentence plural
+ prefix suffix clause phrase comma hyphen apostrophe""",
+"Units of Measure": """inch yard mile meter gram ounce pound liter gallon pint degree acre ton kilogram
+ kilometer centimeter hectare quart watt volt calorie""",
+"Numbers": """one two three four five six seven eight nine ten eleven twelve thirteen twenty thirty forty
+ fifty hundred thousand million billion zero dozen""",
+# Science and nature
+"In the Laboratory": """beaker flask microscope pipette goggles magnet lens scales burner tweezers slide
+ specimen""",
+"Chemical Elements": """hydrogen helium carbon oxygen nitrogen sodium calcium neon argon iodine sulfur
+ uranium chlorine radium lithium potassium silicon phosphorus magnesium fluorine krypton plutonium""",
+"Metals": """gold iron lead zinc tin copper silver nickel cobalt bronze brass steel platinum aluminum
+ titanium chrome pewter tungsten""",
+"Gemstones": """ruby jade opal pearl topaz agate amber coral garnet quartz sapphire emerald diamond
+ amethyst onyx jasper turquoise""",
+"Rocks and Stones": """granite marble slate basalt limestone sandstone flint pumice shale obsidian coal
+ boulder pebble gravel""",
+"Trees": """oak elm ash fir yew pine palm birch cedar maple larch beech alder aspen willow poplar spruce
+ cypress walnut chestnut sycamore hazel juniper mahogany redwood sequoia eucalyptus baobab""",
+"Flowers": """rose lily iris tulip daisy lotus poppy orchid violet pansy peony lilac aster dahlia jasmine
+ crocus lavender daffodil marigold sunflower magnolia hyacinth carnation buttercup bluebell
+ camellia gardenia geranium begonia petunia primrose snowdrop freesia""",
+"Parts of a Plant": """root stem leaf petal seed bud thorn bark branch twig pollen sap bulb shoot stalk
+ nectar""",
+"Science Words": """atom molecule proton neutron electron energy gravity friction velocity momentum nucleus
+ magnetism""",
+# Computers
+"Computer Parts": """mouse keyboard monitor screen printer scanner speaker webcam modem router cable laptop
+ tablet charger processor microphone headphones""",
+"Internet Words": """email password website browser download upload login inbox spam blog online link
+ emoji""",
+# Books, screen and stage
+"Parts of a Book": """page cover chapter title index spine preface glossary contents footnote blurb
+ prologue epilogue""",
+"Kinds of Stories": """fable myth legend saga thriller romance mystery comedy tragedy horror fantasy western
+ adventure epic parable""",
+"Film and Cinema": """film movie actor scene script camera director studio trailer poster ticket screen
+ premiere sequel cartoon popcorn""",
+"At the Theater": """stage curtain audience applause rehearsal costume usher prop interval matinee
+ backstage spotlight playwright""",
+"Art Words": """portrait landscape sculpture mural mosaic fresco sketch collage etching statue gallery
+ frame""",
+# History, law and the state
+"Castles and Knights": """moat drawbridge dungeon armor shield sword lance banner turret catapult archer
+ squire fortress rampart""",
+"Military Ranks": """general colonel major captain sergeant corporal private lieutenant admiral commander
+ marshal brigadier cadet ensign""",
+"Ancient Egypt": """pyramid sphinx mummy pharaoh tomb papyrus scarab obelisk hieroglyph chariot nile
+ camel oasis""",
+"Crime and Justice": """judge jury court lawyer trial verdict witness evidence alibi suspect motive culprit
+ prison police arrest thief burglar robbery bail""",
+"Government": """vote election president minister senate congress parliament ballot mayor council
+ governor policy campaign democracy republic senator""",
+# Odds and ends
+"On the Farm": """barn tractor plow hay silo orchard pasture harvest trough scarecrow farmhouse
+ combine""",
+"Containers": """box bag jar can bottle tin crate barrel basket bucket tub carton vase sack pouch chest
+ urn""",
+"Sources of Light": """lamp candle torch lantern flashlight chandelier spotlight lighthouse beacon match
+ firework bonfire sparkler floodlight""",
+"Baby Things": """pram diaper bib pacifier stroller cradle rattle crib bottle highchair bassinet lullaby""",
+"Hairstyles": """braid bun fringe bangs ponytail mohawk mullet afro bob perm pigtail plait curls""",
+"Beauty Products": """lipstick mascara blush eyeliner rouge lotion perfume cologne powder hairspray
+ concealer eyeshadow gloss""",
+"Electrical Things": """wire plug socket switch fuse bulb circuit battery cable adapter generator outlet""",
+"Opposites|pairs": """hot-cold big-small tall-short fast-slow old-young rich-poor full-empty heavy-light
+ good-bad wet-dry sweet-sour dark-bright early-late near-far high-low wide-narrow hard-soft
+ clean-dirty day-night left-right open-closed loud-quiet cheap-expensive happy-sad thick-thin
+ strong-weak top-bottom first-last win-lose push-pull buy-sell give-take""",
 }
