@@ -93,3 +93,17 @@ TEST(DriveSession, AValueWrittenJustBeforeTheInputEndsIsKept) {
     DriveSession game(data);
     EXPECT_EQ(game.Send(R"({"cmd":"prefs.get","key":"TotalBudget"})").value("value", 0), 500);
 }
+
+// The game commits the store at the end of every frame, so a process killed outright (a phone
+// dropping the app) a few frames after a write still has it on the next start.
+TEST(DriveSession, AValueSurvivesAKillAFewFramesLater) {
+    test::TempDir data;
+    {
+        DriveSession game(data);
+        EXPECT_TRUE(Ok(game.Send(R"({"cmd":"prefs.set","key":"TotalBudget","int":650})")));
+        EXPECT_TRUE(Ok(game.Send(R"({"cmd":"advance","frames":3})")));
+        game.Process().Kill();
+    }
+    DriveSession game(data);
+    EXPECT_EQ(game.Send(R"({"cmd":"prefs.get","key":"TotalBudget"})").value("value", 0), 650);
+}

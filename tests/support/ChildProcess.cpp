@@ -85,6 +85,14 @@ void ChildProcess::CloseInput() {
     in_ = -1;
 }
 
+void ChildProcess::Kill() {
+    if (pid_ <= 0 || reaped_) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    reaped_ = true;
+    exitCode_ = -1;
+}
+
 int ChildProcess::Wait(int timeoutMs) {
     if (reaped_) return exitCode_;
     if (pid_ <= 0) return -1;

@@ -19,6 +19,8 @@ public:
     // The next line of its output without the newline; empty with `eof` set when none came in time.
     std::string ReadLine(int timeoutMs = 20000, bool* eof = nullptr);
     void CloseInput();
+    // Ends it at once with SIGKILL, as a phone drops an app: no handler, no flush. Then reaps it.
+    void Kill();
     // Waits for the end; the exit code, or -1 when it did not end in time or died from a signal.
     int Wait(int timeoutMs = 20000);
 
