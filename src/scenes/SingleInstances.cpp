@@ -20,15 +20,19 @@
 void BuildBudget(engine::Scene& scene) { scene.Create("BudgetManager").Add<BudgetManager>(); }
 
 void BuildSoundAndMusic(engine::Scene& scene) {
+    // A copy that will remove itself gets no clips: decoding them (the music most of all) on every
+    // scene load costs more than a frame, and the instance already holds its own.
     auto& sound = scene.Create("SoundManager");
     auto& effects = sound.Add<engine::AudioSource>();
     effects.playOnAwake = false;
     auto& sm = sound.Add<SoundManager>();
     sm.source = &effects;
-    for (const char* name : {"Category", "Bubble", "TrueWord", "Hint", "Wizard", "Button", "Award"})
-        sm.audioList.push_back(engine::Audio::LoadClip(name));
-    for (const char* name : {"Pop1", "Pop2", "Pop3", "Pop4"})
-        sm.audioListForBubbleEffect.push_back(engine::Audio::LoadClip(name));
+    if (!SoundManager::instance) {
+        for (const char* name : {"Category", "Bubble", "TrueWord", "Hint", "Wizard", "Button", "Award"})
+            sm.audioList.push_back(engine::Audio::LoadClip(name));
+        for (const char* name : {"Pop1", "Pop2", "Pop3", "Pop4"})
+            sm.audioListForBubbleEffect.push_back(engine::Audio::LoadClip(name));
+    }
 
     auto& music = scene.Create("MusicManager");
     auto& track = music.Add<engine::AudioSource>();
@@ -36,7 +40,7 @@ void BuildSoundAndMusic(engine::Scene& scene) {
     track.loop = true;
     auto& mm = music.Add<MusicManager>();
     mm.source = &track;
-    mm.audioList.push_back(engine::Audio::LoadClip("Music"));
+    if (!MusicManager::instance) mm.audioList.push_back(engine::Audio::LoadClip("Music"));
 }
 
 void BuildSingleInstances(engine::Scene& scene) {

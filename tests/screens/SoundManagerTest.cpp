@@ -185,4 +185,18 @@ TEST_F(SoundAndMusic, OneOfEachSurvivesLoadsAndTheMusicIsNotRestarted) {
     EXPECT_EQ(musicObjects, 1);
 }
 
+TEST_F(SoundAndMusic, EveryClipIsLoadedOncePerRun) {
+    Start(1, 1);
+    for (const char* scene : {"Game", "Menu", "Game"}) Load(scene);
+    Frames(2);
+    std::multiset<std::string> loaded(Recorder().Loaded().begin(), Recorder().Loaded().end());
+    const std::multiset<std::string> once{"Category", "Bubble", "TrueWord", "Hint", "Wizard", "Button",
+                                          "Award",    "Pop1",   "Pop2",     "Pop3", "Pop4",   "Music"};
+    EXPECT_EQ(loaded, once);
+    // The instance kept its own clips.
+    ASSERT_EQ(Sound().audioList.size(), 7u);
+    EXPECT_EQ(Sound().audioList[5]->name, "Button");
+    EXPECT_EQ(Music().audioList.at(0)->name, "Music");
+}
+
 }  // namespace

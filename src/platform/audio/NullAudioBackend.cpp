@@ -47,6 +47,7 @@ float WavSeconds(const std::filesystem::path& file) {
 }  // namespace
 
 std::shared_ptr<AudioClip> NullAudioBackend::LoadClip(const std::string& name, const std::filesystem::path& file) {
+    loaded_.push_back(name);
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     if (!file.empty()) clip->duration = WavSeconds(file);
@@ -86,6 +87,7 @@ float NullAudioBackend::Volume(AudioSourceId source) const {
 
 void NullAudioBackend::Clear() {
     played_.clear();
+    loaded_.clear();
     sources_.clear();
 }
 

@@ -30,6 +30,8 @@ public:
     bool IsPlaying(AudioSourceId source) const override;
 
     const std::vector<Play>& Played() const { return played_; }
+    // The name of every clip loaded (decoded, with a real backend), in order.
+    const std::vector<std::string>& Loaded() const { return loaded_; }
     // What the source plays now, or an empty name.
     std::string CurrentClip(AudioSourceId source) const;
     float Volume(AudioSourceId source) const;
@@ -45,6 +47,7 @@ private:
         float duration = 0;
     };
     std::vector<Play> played_;
+    std::vector<std::string> loaded_;
     std::unordered_map<AudioSourceId, SourceState> sources_;
 };
 
