@@ -30,11 +30,11 @@ THEMES = {
 "Italian Food": """pizza pasta risotto lasagna spaghetti ravioli penne macaroni gnocchi pesto polenta
  minestrone calzone linguine fettuccine salami tiramisu""",
 "Dishes": """soup stew salad sandwich burger curry omelet casserole quiche kebab taco burrito sushi paella
- goulash chowder falafel hotpot dumpling noodles chili""",
+ goulash chowder falafel pilaf dumpling noodles chili""",
 "Meats": """beef pork lamb veal ham steak mince brisket sirloin chicken turkey venison cutlet fillet
  meatball liver bacon sausage salami""",
 "Sauces and Dips": """ketchup mustard mayonnaise salsa gravy relish vinegar chutney hummus guacamole tahini
- dressing marinade custard pesto syrup""",
+ dressing marinade pesto syrup""",
 "Nuts and Seeds": """almond cashew peanut walnut pecan hazelnut pistachio chestnut macadamia sesame acorn
  coconut""",
 "Grains and Beans": """wheat rice oats barley rye millet quinoa lentil chickpea soybean buckwheat semolina
@@ -57,7 +57,7 @@ THEMES = {
 "African Animals": """lion zebra giraffe hippo rhino elephant cheetah leopard hyena jackal gazelle antelope
  gorilla chimpanzee baboon buffalo warthog meerkat wildebeest impala aardvark mongoose""",
 "Forest Animals": """deer bear wolf fox elk moose badger beaver squirrel hedgehog raccoon skunk lynx boar
- porcupine chipmunk weasel stoat marten mink hare""",
+ porcupine chipmunk weasel stoat owl mink hare""",
 "Pets": """dog cat hamster goldfish parrot rabbit gerbil tortoise budgie canary ferret mouse chinchilla""",
 "Jungle Animals": """tiger jaguar panther sloth monkey orangutan tapir anteater toucan python gorilla
  macaw lemur""",
@@ -80,7 +80,7 @@ THEMES = {
 "Creepy Crawlies": """spider scorpion worm slug snail centipede millipede leech mite maggot tarantula grub
  earthworm""",
 "Reptiles": """snake lizard turtle tortoise gecko iguana cobra python viper adder crocodile alligator
- chameleon anaconda rattler""",
+ chameleon anaconda boa""",
 "Dog Breeds": """poodle beagle boxer collie spaniel husky pug dachshund labrador retriever greyhound whippet
  bulldog mastiff rottweiler dalmatian chihuahua corgi setter pointer schnauzer terrier basset
  bloodhound sheepdog doberman""",
@@ -194,7 +194,7 @@ THEMES = {
 "Football": """goal kick pass foul corner penalty offside referee keeper striker defender pitch trophy
  league derby tackle header dribble winger captain""",
 "Table Games": """chess checkers poker rummy bingo dominoes backgammon solitaire blackjack roulette
- canasta cribbage""",
+ cribbage bridge craps""",
 "Toys": """kite doll teddy rattle robot blocks puzzle marble puppet skateboard scooter tricycle balloon
  """,
 "Hobbies": """knitting sewing painting reading gardening fishing hiking camping baking cooking juggling
@@ -223,7 +223,7 @@ THEMES = {
 "Weather": """fog hail mist rain snow wind gale sleet storm cloud frost breeze drizzle thunder tornado
  blizzard hurricane lightning monsoon drought heatwave cyclone typhoon sunshine shower""",
 "Winter Things": """sled skis skate snowman mitten igloo icicle snowball sleigh snowflake earmuffs
- snowplow thermos""",
+ snowplow toboggan""",
 "Christmas": """tree gift stocking reindeer sleigh carol tinsel wreath holly ivy bell candle angel
  mistletoe cracker present chimney ornament nativity manger eggnog""",
 "Halloween": """pumpkin ghost witch bat spider skeleton costume candy mask cauldron zombie vampire mummy
@@ -354,7 +354,7 @@ THEMES = {
  governor policy campaign democracy republic senator""",
 # Odds and ends
 "On the Farm": """barn tractor plow hay silo orchard pasture harvest trough scarecrow farmhouse
- combine""",
+ paddock""",
 "Containers": """box bag jar can bottle tin crate barrel basket bucket tub carton vase sack pouch chest
  urn""",
 "Sources of Light": """lamp candle torch lantern flashlight chandelier spotlight lighthouse beacon match
