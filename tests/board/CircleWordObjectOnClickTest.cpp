@@ -61,15 +61,19 @@ TEST(ShuffleCircleObjects, KeepsTheLastBubbleInPlaceAndReplaysTheEntry) {
     auto& shuffle = game.panel->Add<ShuffleCircleObjects>();
     shuffle.circleObjectPanel = &game.panel->GetTransform();
     ASSERT_TRUE(game.TapBubble(game.Bubble(u"KAR")));
+    int reordered = 0;
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         game.Seed(seed);
-        auto* last = game.panel->GetTransform().Children().back();
+        auto before = game.panel->GetTransform().Children();
+        auto* last = before.back();
         shuffle.ShuffleThem();
+        reordered += game.panel->GetTransform().Children() != before;
         EXPECT_EQ(game.panel->GetTransform().Children().back(), last);
         EXPECT_FALSE(last->Owner().ActiveSelf());  // hidden until the entry brings it in again
         game.Advance(1.5);
         EXPECT_TRUE(last->Owner().ActiveSelf());
     }
+    EXPECT_GE(reordered, 15) << "a shuffle changes the bubbles' order";
     EXPECT_TRUE(game.input->currentTextBuilder.empty());
     EXPECT_FALSE(game.Bubble(u"KAR").isClicked);
 }

@@ -162,3 +162,13 @@ TEST(CreateCircleWordObjects, SolvedWordsGetNoPiecesButCount) {
         EXPECT_EQ(bubble->middlePoint, &game.panel->GetTransform());
     }
 }
+
+// A draw that ends exactly on the word's last letter is taken as drawn, not cut to the lower bound.
+TEST(CreateCircleWordObjects, ADrawThatExactlyFillsTheRestOfTheWordIsTakenWhole) {
+    Cutter game(GameDifficultyMode::Normal);
+    game.SetWords({u"KARPUZ"});
+    game.Script({3, 3});
+    game.bubbles->SyllableBuilder();
+    EXPECT_EQ(game.PieceLengths(u"KARPUZ"), (std::vector<std::size_t>{3, 3}));
+    EXPECT_EQ(game.bubbles->oneLetterHolder, 0);
+}

@@ -44,6 +44,8 @@ TEST(CreateWordObjects, RowEdgeCases) {
         {"one unit less opens a row", {3, 3}, 439, 2, 2},
         {"a single over-wide word still takes its own row", {12}, 300, 1, 1},
         {"over-wide words each take a row until the fourth", {12, 12, 12, 12}, 300, 3, 3},
+        {"later rows too: one unit short of two words, each row holds one", {3, 3, 3}, 439, 3, 3},
+        {"later rows too: a candidate exactly at maxWidth stays in the row", {3, 3, 3, 3}, 440, 2, 4},
     };
     for (const auto& c : cases) {
         auto rows = CreateWordObjects::AssignRows(WordsOfLengths(c.lengths), 60, 10, 40, c.maxWidth, 2);
@@ -76,6 +78,14 @@ TEST(CreateWordObjects, NewLevelCellsStartHiddenAtScaleZero) {
     auto& gridT = game.grid->GetTransform();
     ASSERT_EQ(gridT.ChildCount(), 1u);
     EXPECT_EQ(gridT.GetChild(0)->ChildCount(), 2u);
+}
+
+TEST(CreateWordObjects, ARealGridLeavesOutTheWordsBeyondItsThirdRow) {
+    BoardFixture game;
+    game.BuildGrid(WordsOfLengths({12, 12, 12, 12}));  // one row each on the game's grid
+    EXPECT_EQ(game.grid->containerWithNameDictionary.size(), 3u);
+    EXPECT_EQ(game.words->currentWordList.size(), 3u);
+    EXPECT_EQ(game.grid->GetTransform().ChildCount(), 3u);
 }
 
 TEST(WordContainerData, SolvedPercentIsTheUnsolvedShare) {

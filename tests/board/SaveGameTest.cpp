@@ -228,6 +228,15 @@ TEST_F(Saving, ALetterOutsideItsWordEmptiesTheRecord) {
     EXPECT_FALSE(Word(u"AY").isSave);
     EXPECT_FALSE(Word(u"ELMA").isSolved);
     EXPECT_EQ(SolvedCells(u"ELMA"), std::vector<int>{});
+
+    // The first index past the last cell, on its own.
+    Prefs().SetString(Constants::lastSave,
+                      R"({"savedContainers":[{"containerName":"AY","isContainerSolved":true},)"
+                      R"({"containerName":"ELMA","letterIndexList":[4]}]})");
+    Play();
+    Controller().LoadSavedLevel();
+    EXPECT_FALSE(Word(u"AY").isSolved);
+    EXPECT_EQ(SolvedCells(u"ELMA"), std::vector<int>{});
 }
 
 TEST_F(Saving, ARecordWithEveryWordFoundSkipsTheLevel) {
