@@ -29,7 +29,7 @@ THEMES = {
  roquefort provolone""",
 "Italian Food": """pizza pasta risotto lasagna spaghetti ravioli penne macaroni gnocchi pesto polenta
  minestrone calzone linguine fettuccine salami tiramisu""",
-"Dishes": """soup stew salad sandwich burger curry omelet casserole quiche kebab taco burrito sushi paella
+"Meals and Dishes": """soup stew salad sandwich burger curry omelet casserole quiche kebab taco burrito sushi paella
  goulash chowder falafel pilaf dumpling noodles chili""",
 "Meats": """beef pork lamb veal ham steak mince brisket sirloin chicken turkey venison cutlet fillet
  meatball liver bacon sausage salami""",
@@ -87,7 +87,7 @@ THEMES = {
 # The body
 "Body Parts": """arm leg ear hip toe knee neck hand foot head hair back skin shin calf heel palm nail
  wrist ankle elbow thumb thigh tooth tongue chest shoulder stomach knuckle finger waist""",
-"Parts of the Face": """nose mouth lips chin cheek forehead eyebrow eyelash nostril jaw dimple freckle beard
+"On the Face": """nose mouth lips chin cheek forehead eyebrow eyelash nostril jaw dimple freckle beard
  mustache wrinkle""",
 "Organs of the Body": """heart lung liver kidney brain stomach bladder spleen pancreas bowel colon intestine
  appendix tonsil gland""",
@@ -116,7 +116,7 @@ THEMES = {
 "Countries of Africa": """egypt kenya libya mali chad sudan ghana nigeria morocco algeria tunisia ethiopia
  somalia uganda zambia angola senegal rwanda namibia botswana zimbabwe malawi cameroon tanzania
  madagascar gabon togo congo benin liberia mozambique""",
-"Countries of America": """canada mexico cuba haiti jamaica panama peru chile brazil bolivia ecuador colombia
+"American Countries": """canada mexico cuba haiti jamaica panama peru chile brazil bolivia ecuador colombia
  argentina venezuela uruguay paraguay guatemala honduras nicaragua belize bahamas barbados guyana""",
 "European Capitals": """rome oslo riga paris madrid berlin moscow athens london vienna prague warsaw dublin
  lisbon sofia minsk brussels helsinki budapest belgrade stockholm copenhagen amsterdam bern
@@ -124,11 +124,11 @@ THEMES = {
 "World Capitals": """lima doha baku cairo tokyo delhi seoul quito dakar accra hanoi tunis amman ankara tehran
  bogota nairobi beijing bangkok ottawa havana canberra santiago caracas manila jakarta kabul
  baghdad riyadh damascus beirut washington""",
-"American States": """texas ohio utah iowa idaho maine florida georgia alaska hawaii nevada oregon montana
+"US States": """texas ohio utah iowa idaho maine florida georgia alaska hawaii nevada oregon montana
  kansas arizona alabama vermont virginia colorado wyoming indiana illinois michigan kentucky
  missouri delaware maryland nebraska oklahoma arkansas louisiana tennessee wisconsin minnesota
  california""",
-"Cities": """sydney toronto chicago boston houston dallas seattle miami denver atlanta detroit istanbul
+"Big Cities": """sydney toronto chicago boston houston dallas seattle miami denver atlanta detroit istanbul
  mumbai shanghai osaka milan naples venice munich hamburg barcelona seville lyon geneva
  zurich montreal vancouver melbourne florence dubai""",
 "Landforms": """hill valley canyon cliff plateau mountain volcano island peninsula dune delta cave gorge
@@ -191,10 +191,10 @@ THEMES = {
 """,
 "Sports Equipment": """bat racket net helmet glove puck club cue hoop paddle whistle stopwatch mitt oar
  hurdle dumbbell javelin discus""",
-"Football": """goal kick pass foul corner penalty offside referee keeper striker defender pitch trophy
+"Soccer Words": """goal kick pass foul corner penalty offside referee keeper striker defender pitch trophy
  league derby tackle header dribble winger captain""",
 "Table Games": """chess checkers poker rummy bingo dominoes backgammon solitaire blackjack roulette
- cribbage bridge craps""",
+ cribbage bridge snap""",
 "Toys": """kite doll teddy rattle robot blocks puzzle marble puppet skateboard scooter tricycle balloon
  """,
 "Hobbies": """knitting sewing painting reading gardening fishing hiking camping baking cooking juggling
@@ -228,7 +228,7 @@ THEMES = {
  mistletoe cracker present chimney ornament nativity manger eggnog""",
 "Halloween": """pumpkin ghost witch bat spider skeleton costume candy mask cauldron zombie vampire mummy
  skull cobweb haunted werewolf""",
-"Birthday Party": """cake balloon present card gift cupcake streamer confetti invitation games wrapping
+"Birthday Party": """cake balloon present card gift cupcake streamer confetti invitation games ribbon
  bunting""",
 "Wedding": """bride groom usher priest guest veil bouquet vows honeymoon reception confetti
  tuxedo speech altar ring""",
@@ -282,7 +282,7 @@ THEMES = {
  ecstatic upbeat jovial""",
 "Words Meaning Sad": """sad unhappy gloomy glum miserable upset tearful sorrowful downcast dejected mournful
  depressed lonely forlorn""",
-"Words Meaning Angry": """angry mad cross furious irate livid annoyed irritated enraged fuming heated
+"Words Meaning Angry": """angry mad cross furious irate livid annoyed irritated enraged fuming raging
  outraged""",
 "Words Meaning Clever": """clever smart bright wise brainy brilliant gifted sharp witty shrewd astute
  ingenious""",
