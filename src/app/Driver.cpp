@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 
 #include "app/DriverHooks.h"
 #include "app/SimulatedInput.h"
+#include "platform/data/Json.h"
 
 namespace {
 
@@ -87,9 +89,19 @@ int Driver::Run(std::istream& in, std::ostream& out) {
 }
 
 std::string Driver::HandleLine(const std::string& line) {
-    Json command = Json::parse(line, nullptr, false);
-    if (command.is_discarded()) return Error("not a JSON line: " + line).dump();
-    return Handle(command).dump(-1, ' ', false, Json::error_handler_t::replace);
+    // Any bytes may come in: the echo of a bad line is cut short, and what is not UTF-8 is written
+    // back as U+FFFD rather than stopping the session.
+    constexpr std::size_t kEchoBytes = 200;
+    const auto echo = [&line] { return line.size() > kEchoBytes ? line.substr(0, kEchoBytes) + "..." : line; };
+    Json answer;
+    if (!engine::JsonDepthWithin(line)) {
+        answer = Error("a command nests deeper than " + std::to_string(engine::kMaxJsonDepth) + ": " + echo());
+    } else if (Json command = Json::parse(line, nullptr, false); command.is_discarded()) {
+        answer = Error("not a JSON line: " + echo());
+    } else {
+        answer = Handle(command);
+    }
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 Json Driver::Handle(const Json& c) {
@@ -144,13 +156,16 @@ Json Driver::Load(const Json& c) {
 
 Json Driver::Advance(const Json& c) {
     Clock();
+    // One command plays at most ten minutes of game time, so every answer comes back promptly; a
+    // longer stretch is several commands.
     if (auto it = c.find("frames"); it != c.end()) {
-        if (!it->is_number_integer() || it->get<long long>() < 0)
-            throw CommandError("\"frames\" must be a whole number of at least 0");
+        const bool whole = it->is_number_unsigned() || (it->is_number_integer() && it->get<long long>() >= 0);
+        if (!whole || it->get<unsigned long long>() > static_cast<unsigned long long>(kMaxAdvanceFrames))
+            throw CommandError("\"frames\" must be a whole number from 0 to " + std::to_string(kMaxAdvanceFrames));
         runtime_.AdvanceFrames(static_cast<int>(it->get<long long>()));
     } else if (auto s = c.find("seconds"); s != c.end()) {
-        if (!s->is_number() || !std::isfinite(s->get<double>()) || s->get<double>() < 0)
-            throw CommandError("\"seconds\" must be a number of at least 0");
+        if (!s->is_number() || !(s->get<double>() >= 0 && s->get<double>() <= kMaxAdvanceSeconds))
+            throw CommandError("\"seconds\" must be a number from 0 to " + std::to_string(int(kMaxAdvanceSeconds)));
         runtime_.AdvanceSeconds(s->get<double>());
     } else {
         throw CommandError("advance needs \"seconds\" or \"frames\"");
@@ -170,7 +185,8 @@ Json Driver::PrefsSet(const Json& c) {
         if (n < INT32_MIN || n > INT32_MAX) throw CommandError("\"int\" must fit in 32 bits");
         store_.SetInt(key, static_cast<int>(n));
     } else if (auto f = c.find("float"); f != c.end()) {
-        if (!f->is_number()) throw CommandError("\"float\" must be a number");
+        if (!f->is_number() || !(std::fabs(f->get<double>()) <= std::numeric_limits<float>::max()))
+            throw CommandError("\"float\" must be a number within the range of a float");
         store_.SetFloat(key, f->get<float>());
     } else if (auto s = c.find("string"); s != c.end()) {
         if (!s->is_string()) throw CommandError("\"string\" must be a string");

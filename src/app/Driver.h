@@ -15,6 +15,10 @@ class Driver {
 public:
     using Json = nlohmann::ordered_json;
 
+    // The most that one "advance" plays: ten minutes of game time at 60 frames a second.
+    static constexpr int kMaxAdvanceFrames = 36000;
+    static constexpr double kMaxAdvanceSeconds = 600.0;
+
     // `quit` runs the app's quit path (hooks, store flush); the driver calls it once, on "quit" or EOF.
     Driver(engine::Runtime& runtime, engine::PreferenceStore& store, std::function<void()> quit);
 

@@ -117,6 +117,34 @@ void CollectDescendants(const pugi::xml_node& node, std::string_view name, std::
     }
 }
 
+// The deepest nesting of nodes below `root`, walked without recursion, stopping once past `limit`.
+int NestingDepth(const pugi::xml_node& root, int limit)
+{
+    int depth = 0;
+    int deepest = 0;
+    pugi::xml_node node = root.first_child();
+    while (node && node != root) {
+        if (node.first_child()) {
+            node = node.first_child();
+            if (++depth > deepest) {
+                deepest = depth;
+                if (deepest > limit) {
+                    return deepest;
+                }
+            }
+            continue;
+        }
+        while (node != root && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node != root) {
+            node = node.next_sibling();
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 std::string_view XmlElement::Name() const
@@ -206,6 +234,11 @@ std::optional<XmlDocument> XmlDocument::Parse(std::string_view text)
     }
     if (!document.doc_->document_element()) {
         spdlog::warn("XML could not be read: no root element");
+        return std::nullopt;
+    }
+    // The element walks recurse, so a document nested without end would run out of stack there.
+    if (NestingDepth(*document.doc_, kMaxXmlDepth) > kMaxXmlDepth) {
+        spdlog::warn("XML could not be read: elements nested deeper than {}", kMaxXmlDepth);
         return std::nullopt;
     }
     return document;

@@ -40,8 +40,11 @@ private:
 
 class XmlDocument {
 public:
-    // nullopt and a warning (with the offset of the fault) when the text is not well-formed XML or
-    // has no root element.
+    // Content is a few elements deep; a document nested deeper than this is refused as damaged.
+    static constexpr int kMaxXmlDepth = 64;
+
+    // nullopt and a warning (with the offset of the fault) when the text is not well-formed XML,
+    // has no root element or nests deeper than kMaxXmlDepth.
     static std::optional<XmlDocument> Parse(std::string_view text);
 
     XmlDocument(XmlDocument&&) noexcept;

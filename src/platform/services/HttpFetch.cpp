@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "platform/data/Json.h"
+
 namespace engine {
 namespace {
 
@@ -95,6 +97,8 @@ HttpResult HttpFetcher::Get(const std::string& url, const HttpFetchOptions& opti
 }
 
 bool HttpFetcher::ParseValues(const std::string& body, std::map<std::string, std::string>& values) {
+    // Writing a value back as text recurses once per level: refuse a deep answer before parsing it.
+    if (!JsonDepthWithin(body)) return false;
     const auto json = nlohmann::json::parse(body, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return false;
     std::map<std::string, std::string> parsed;

@@ -80,6 +80,60 @@ TEST(Json, BadTextLeavesThePreviousValue)
     }
 }
 
+// A number that does not fit its field is a damaged value, wherever the field sits: nlohmann would
+// cast it unchecked (undefined behaviour for 1e20, 4294967297 read as 1).
+class JsonNumberOutOfRange : public testing::TestWithParam<const char*> {};
+
+TEST_P(JsonNumberOutOfRange, IsRefusedAndTheRecordKept)
+{
+    Saved saved;
+    saved.levelIndex = 5;
+    saved.counts = {{"kept", 1}};
+    EXPECT_FALSE(engine::FromJson(GetParam(), saved, "saved level"));
+    EXPECT_EQ(saved.levelIndex, 5);
+    EXPECT_EQ(saved.counts.at("kept"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Json, JsonNumberOutOfRange,
+                         testing::Values(R"({"levelIndex":1e20})", R"({"levelIndex":-1e20})",
+                                         R"({"levelIndex":4294967297})", R"({"levelIndex":2147483648})",
+                                         R"({"levelIndex":-2147483649})", R"({"levelIndex":18446744073709551615})",
+                                         R"({"levelIndex":2147483648.0})", R"({"progress":1e300})",
+                                         R"({"progress":-1e39})", R"({"counts":{"a":1e20}})",
+                                         R"({"counts":{"a":4294967297}})"));
+
+struct ListOfCounts {
+    std::vector<int> list;
+    std::vector<std::vector<int>> rows;
+};
+TESS_JSON_RECORD(ListOfCounts, list, rows)
+
+TEST(Json, NumbersInListsAreCheckedToo)
+{
+    ListOfCounts record;
+    record.list = {7};
+    EXPECT_FALSE(engine::FromJson(R"({"list":[1,1e20]})", record));
+    EXPECT_FALSE(engine::FromJson(R"({"rows":[[1],[4294967297]]})", record));
+    EXPECT_EQ(record.list, std::vector<int>{7});
+
+    ASSERT_TRUE(engine::FromJson(R"({"list":[2147483647,-2147483648,3.0],"rows":[[0]]})", record));
+    EXPECT_EQ(record.list, (std::vector<int>{2147483647, -2147483648, 3}));
+    EXPECT_EQ(record.rows, std::vector<std::vector<int>>{{0}});
+}
+
+TEST(Json, TextNestedTooDeeplyIsRefusedBeforeParsing)
+{
+    Saved saved;
+    saved.levelIndex = 5;
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+    EXPECT_FALSE(engine::FromJson(deep, saved));
+    EXPECT_FALSE(engine::JsonDepthWithin(std::string(engine::kMaxJsonDepth + 1, '{')));
+    EXPECT_TRUE(engine::JsonDepthWithin(std::string(engine::kMaxJsonDepth, '[')));
+    // Brackets inside strings, escaped quotes included, are text and do not count.
+    EXPECT_TRUE(engine::JsonDepthWithin("{\"a\":\"\\\"" + std::string(100, '[') + "\"}"));
+    EXPECT_EQ(saved.levelIndex, 5);
+}
+
 TEST(Json, BrokenUtf8IsWrittenWithAReplacementInsteadOfThrowing)
 {
     Cell cell{"\xC4", false};

@@ -75,6 +75,25 @@ TEST(Xml, MalformedTextGivesNothing)
     }
 }
 
+TEST(Xml, NestingBeyondTheBoundIsRefused)
+{
+    const auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += "<a>";
+        text += "x";
+        for (int i = 0; i < depth; ++i) text += "</a>";
+        return text;
+    };
+    // The root counts as one element; its text one node more.
+    EXPECT_TRUE(XmlDocument::Parse(nested(XmlDocument::kMaxXmlDepth - 1)));
+    EXPECT_FALSE(XmlDocument::Parse(nested(XmlDocument::kMaxXmlDepth + 1)));
+    EXPECT_FALSE(XmlDocument::Parse(nested(100000)));
+    // Wide is not deep: many siblings at one level are fine.
+    std::string wide = "<r>";
+    for (int i = 0; i < 5000; ++i) wide += "<item><w>a</w></item>";
+    EXPECT_TRUE(XmlDocument::Parse(wide + "</r>"));
+}
+
 TEST(Xml, ElementsSurviveMovingTheDocument)
 {
     auto parsed = XmlDocument::Parse("<r><x>1</x></r>");
