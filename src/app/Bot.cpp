@@ -14,13 +14,14 @@
 #include "board/GameController.h"
 #include "board/GameObjectPool.h"
 #include "board/InputManager.h"
-#include "board/SaveGame.h"
 #include "board/WordContainerData.h"
 #include "content/Constants.h"
-#include "content/LevelManager.h"
+#include "content/ContentLanguage.h"
 #include "economy/BudgetManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Animator.h"
+#include "platform/data/Json.h"
+#include "platform/data/Resources.h"
 #include "platform/data/Text.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Physics2D.h"
@@ -29,6 +30,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/TweenManager.h"
 #include "scenes/Scenes.h"
+#include "scenes/SplashSceneBuilder.h"
 
 using engine::PlayerPrefs;
 
@@ -36,6 +38,10 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kLevelLimit = 20.0;  // seconds of game time for a level to open, or a word to finish
+constexpr double kStartLimit = 30.0;  // seconds of game time from the splash to the menu
+
+constexpr const char* kPlayButton = "Canvas/PlayButton";
+constexpr const char* kHomeButton = "Canvas/UpperInfoPanel/HomeButton";
 
 // Paths of the celebration screens, as the game scene authors them.
 constexpr const char* kInnerPopup = "CelebrationCanvas/InnerCategoryPopup";
@@ -65,8 +71,45 @@ void Bot::Start() {
     engine::Audio::SetBackend(&audio_);
     runtime_->endOfFrame.Add(this, [this] { store_->Commit(); });
     RegisterAllScenes(*runtime_);
+    // The awards are checked against the level system as the bot reads it, not as the game does.
+    const std::string path = "LevelInfos/" + ContentLanguage::Code();
+    const auto text = engine::Resources::LoadText(path);
+    levelSystem_ = LevelSystemInfo{};
+    if (!text || !engine::FromJson(*text, levelSystem_, "level system " + path))
+        Fail("the level system " + path + " can be read");
     GameController::gameMode = GameMode::Classic;
-    runtime_->LoadImmediately(Constants::gameSceneName);
+    runtime_->LoadImmediately(SplashSceneBuilder::sceneName);
+    OpenFromMenu();
+}
+
+// From wherever the run stands to the menu (the splash and loading screens on a start), then the
+// menu's play button, as a player opens classic play.
+bool Bot::OpenFromMenu() {
+    if (!WaitUntil(
+            [this] {
+                return runtime_->ActiveSceneName() == Constants::mainSceneName && !runtime_->IsLoadPending();
+            },
+            kStartLimit, "reaching the menu"))
+        return false;
+    Advance(kFrame * 2);  // the menu's components have started
+    engine::SceneObject* play = runtime_->FindObject(kPlayButton);
+    const InputResult pressed = play ? SimulatedInput::Press(*play) : InputResult{false, "no play button"};
+    if (!pressed.ok) return Fail("the menu's play button opens classic play: " + pressed.detail);
+    return WaitUntil([this] { return runtime_->ActiveSceneName() == Constants::gameSceneName; }, kLevelLimit,
+                     "the play button opening the game scene");
+}
+
+int Bot::InnerCategoryAward(const LevelSystemInfo& levelSystem, int level) {
+    int end = 0;
+    int index = 0;
+    for (const Title& title : levelSystem.levelInfo) {
+        for (const InnerTitle& inner : title.innerLevel) {
+            end += inner.innerLevelCount;
+            if (level < end) return level == end - 1 ? std::min(300, 50 * (index / 2 + 1)) : 0;
+            ++index;
+        }
+    }
+    return 0;
 }
 
 // As the process ends: the quit hooks (which save the level in progress), then the store to disk.
@@ -135,7 +178,7 @@ bool Bot::WaitForLevel() {
         kLevelLimit, "the level opening");
 }
 
-bool Bot::CheckLevelStart() {
+bool Bot::CheckBooks() {
     const int level = PlayerPrefs::GetInt(Constants::userLevel);
     if (level != expectedLevel_)
         return Fail("\"UserLevel\" rises by exactly one per completed level: it is " + std::to_string(level) +
@@ -147,6 +190,12 @@ bool Bot::CheckLevelStart() {
         return Fail("the gem balance equals the start balance plus every award paid: stored " +
                     std::to_string(stored) + ", shown " + std::to_string(held) + ", expected " +
                     std::to_string(expectedGems_));
+    return true;
+}
+
+bool Bot::CheckLevelStart() {
+    if (!CheckBooks()) return false;
+    const int level = PlayerPrefs::GetInt(Constants::userLevel);
     const auto solved = SolvedWords();
     for (const auto& word : expectedFound_)
         if (!solved.count(word))
@@ -243,18 +292,13 @@ bool Bot::SpellWord(const std::u16string& text) {
     return true;
 }
 
-void Bot::LeaveToMenuAndBack() {
+// Home, then play again: the game scene's one way to the menu and back, as the player takes it.
+bool Bot::LeaveToMenuAndBack() {
     expectedFound_ = SolvedWords();
-    // As the menu's navigation leaves the game scene.
-    SaveGame::saveCurrentGame.Raise();
-    if (GameObjectPool::instance) GameObjectPool::instance->RefreshPoolForNextLevel();
-    if (runtime_->HasScene(Constants::mainSceneName)) {
-        runtime_->Load(Constants::mainSceneName);
-        Advance(1.0);
-    }
-    GameController::gameMode = GameMode::Classic;
-    runtime_->Load(Constants::gameSceneName);
-    Advance(kFrame);
+    engine::SceneObject* home = runtime_->FindObject(kHomeButton);
+    const InputResult pressed = home ? SimulatedInput::Press(*home) : InputResult{false, "no home button"};
+    if (!pressed.ok) return Fail("the game scene's home button leads to the menu: " + pressed.detail);
+    return OpenFromMenu();
 }
 
 void Bot::PauseAndResume() {
@@ -299,13 +343,10 @@ void Bot::Screenshot(const std::string& suffix) {
 }
 
 Bot::Outcome Bot::FinishLevel() {
-    LevelManager* levels = LevelManager::instance;
-    const PackageInfo info = levels ? levels->packageInfo : PackageInfo{};
     // The rules of the game, not what the screens show: one level up, and the inner category's award
     // when this level finishes one.
+    expectedGems_ += InnerCategoryAward(levelSystem_, expectedLevel_);
     expectedLevel_ += 1;
-    if (info.isInnerCategoryFinished && BudgetManager::instance)
-        expectedGems_ += BudgetManager::instance->GetCategoryAward(info.solvedInnerCategoryCount);
     expectedFound_.clear();
 
     const auto* scene = runtime_->ActiveScene();
@@ -422,6 +463,7 @@ int Bot::Run() {
             ShowProgress();
         } else if (outcome == Outcome::GameOver) {
             gameOver = true;
+            CheckBooks();  // the last level's progress and award stand too
             break;
         } else if (outcome == Outcome::Broken) {
             break;

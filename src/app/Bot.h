@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "content/LevelSystemInfo.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/PreferenceStore.h"
@@ -35,6 +36,10 @@ public:
     // Plays; returns the process exit code (0, or 1 naming the first broken invariant).
     int Run();
 
+    // The bot's own reckoning of the gems that completing `level` pays, from the level system alone:
+    // the award of the inner category it finishes (50, 50, 100, 100, ... up to 300), else 0.
+    static int InnerCategoryAward(const LevelSystemInfo& levelSystem, int level);
+
     int CompletedLevels() const { return completed_; }
     double LevelsPerSecond() const { return levelsPerSecond_; }
     const std::string& Failure() const { return failure_; }
@@ -42,19 +47,22 @@ public:
 private:
     enum class Outcome { Playing, Completed, Left, GameOver, Broken };
 
+    // Opens the store and starts the game as a player does: splash, loading, menu, then play.
     void Start();
+    bool OpenFromMenu();
     void Stop();
     void Restart();
     bool Advance(double seconds);
     bool WaitUntil(const std::function<bool()>& ready, double limitSeconds, const std::string& what);
     bool WaitForLevel();
     bool CheckLevelStart();
+    bool CheckBooks();
     Outcome PlayLevel();
     bool SpellWord(const std::u16string& word);
     bool TapPiece(const std::u16string& piece);
     Outcome FinishLevel();
     bool MaybeChaosBetweenWords();
-    void LeaveToMenuAndBack();
+    bool LeaveToMenuAndBack();
     void PauseAndResume();
     void Screenshot(const std::string& suffix);
     bool Fail(std::string what);
@@ -66,6 +74,7 @@ private:
     std::unique_ptr<engine::PreferenceStore> store_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::mt19937 chaos_;
+    LevelSystemInfo levelSystem_;  // read by the bot itself, to check the game's awards against
 
     int completed_ = 0;
     int expectedLevel_ = 0;                   // the stored "UserLevel" there must be

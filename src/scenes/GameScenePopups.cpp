@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/GameController.h"
-#include "board/GameObjectPool.h"
 #include "board/InputManager.h"
 #include "board/LevelCompletion.h"
 #include "board/SaveGame.h"
@@ -26,6 +25,7 @@
 #include "screens/CategoryInfoText.h"
 #include "screens/CategoryPopup.h"
 #include "screens/CelebrationParticles.h"
+#include "screens/ChangeScene.h"
 #include "screens/DailyInfoPanel.h"
 #include "screens/InnerCategoryPopup.h"
 #include "screens/LevelText.h"
@@ -356,14 +356,6 @@ TitlePopup BuildCategoryPopup(engine::Scene& scene, SceneObject& layer) {
     return t;
 }
 
-// As the menu's navigation leaves the game scene: save, return the board, back to classic, menu.
-void BackToMenu(engine::Runtime& runtime) {
-    SaveGame::saveCurrentGame.Raise();
-    if (GameObjectPool::instance) GameObjectPool::instance->RefreshPoolForNextLevel();
-    GameController::gameMode = GameMode::Classic;
-    if (runtime.HasScene(Constants::mainSceneName)) runtime.Load(Constants::mainSceneName);
-}
-
 SceneObject& BuildMessagePopup(engine::Scene& scene, SceneObject& layer, const std::string& name,
                                const std::string& icon, const std::string& message, engine::Text** award) {
     SceneObject* card = nullptr;
@@ -379,7 +371,9 @@ SceneObject& BuildMessagePopup(engine::Scene& scene, SceneObject& layer, const s
     button.targetGraphic = &image;
     button.punchOnPress = true;
     Paint(Ui(scene, "Icon", home, 0, 0, 80, 80), "IconHome", Color::White()).preserveAspect = true;
-    button.AddListener([&home] { BackToMenu(home.GetRuntime()); }, &button);
+    // Home takes the game scene's one way back to the menu.
+    auto& nav = home.Add<ChangeScene>();
+    button.AddListener([&nav] { nav.LoadMainMenuScene(); }, &nav);
     return popup;
 }
 

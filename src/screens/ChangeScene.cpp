@@ -43,12 +43,13 @@ void ChangeScene::LoadMainMenuScene() {
     if (GetRuntime().ActiveSceneName() == Constants::gameSceneName) {
         SaveGame::saveCurrentGame.Raise();
         if (GameObjectPool::instance) GameObjectPool::instance->RefreshPoolForNextLevel();
-        auto* levels = LevelManager::instance;
-        // A daily puzzle borrowed the level manager: give the classic level back before the menu.
-        if (levels && GameController::gameMode == GameMode::DailyGame)
-            levels->currentUserLevel = engine::PlayerPrefs::GetInt(Constants::userLevel);
+        // A daily puzzle or a replay borrowed the level manager: the menu describes the player's own
+        // classic level, so give it back and recompute its record.
         GameController::gameMode = GameMode::Classic;
-        if (levels) levels->GetCategoryInfo();
+        if (auto* levels = LevelManager::instance) {
+            levels->currentUserLevel = engine::PlayerPrefs::GetInt(Constants::userLevel);
+            levels->GetCategoryInfo();
+        }
     }
     engine::TweenManager::Of(GetRuntime()).KillAll(false);
     GetRuntime().Load(Constants::mainSceneName);

@@ -21,6 +21,9 @@ public:
     void OnEnable() override;
 
     void LoadGameSceneWithMode(int gameModeIndex);
+    // The one way from the game scene to the menu (home button, popups, the bot): saves the level,
+    // hands the board back to the pool, restores the classic level and its record, drops every
+    // running tween, then loads the menu.
     void LoadMainMenuScene();
     void OpenLevelCanvas() { OpenPanel(level); }
     void CloseLevelCanvas() { ClosePanel(level); }
