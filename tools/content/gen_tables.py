@@ -1,26 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the level systems (assets/Resources/LevelInfos) and the localization tables (assets/Localization)."""
+"""Writes the localization tables (assets/Localization): the phrases below and the names of every
+title and inner category of the level systems (level_systems.py; gen.py writes the systems).
+Phrases already in a table that this script does not know are kept as they are."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from level_systems import LEVEL_SYSTEMS, TITLE_NAMES  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-
-# (phrase name, levels per inner category...) in play order.
-LEVEL_SYSTEMS = {
-    "TR": [("Beginner", [5, 5, 5, 5]), ("Apprentice", [8] * 5), ("Explorer", [10] * 5),
-           ("Scholar", [10] * 6), ("Expert", [12] * 5), ("Master", [14] * 5)],
-    "EN": [("Beginner", [5, 5, 5, 5]), ("Apprentice", [8] * 5), ("Explorer", [10] * 5),
-           ("Scholar", [10] * 4)],
-}
-
-TITLES = {
-    "Beginner": ("Acemi", "Beginner"),
-    "Apprentice": ("Çırak", "Apprentice"),
-    "Explorer": ("Kaşif", "Explorer"),
-    "Scholar": ("Bilgin", "Scholar"),
-    "Expert": ("Uzman", "Expert"),
-    "Master": ("Usta", "Master"),
-}
 
 PHRASES = {
     "HiddenCategory": ("GİZLİ KATEGORİ", "HIDDEN CATEGORY"),
@@ -121,8 +110,17 @@ def tables():
     tr, en = {}, {}
     for name, (t, e) in PHRASES.items():
         tr[name], en[name] = t, e
-    for key, (t, e) in TITLES.items():
+    for key, (t, e) in TITLE_NAMES.items():
         tr["Titles/" + key], en["Titles/" + key] = t, e
+    # Inner categories are numbered inside their title: "Kaşif 3", "Explorer 3".
+    inner = {}
+    for spec in LEVEL_SYSTEMS.values():
+        for key, counts in spec["titles"]:
+            inner[key] = max(inner.get(key, 0), len(counts))
+    for key, n in inner.items():
+        t, e = TITLE_NAMES[key]
+        for j in range(1, n + 1):
+            tr["Titles/%s/%d" % (key, j)], en["Titles/%s/%d" % (key, j)] = "%s %d" % (t, j), "%s %d" % (e, j)
     for key, (dt, de, tt, te) in ACHIEVEMENTS.items():
         tr["Achievements/%s/Desc" % key], en["Achievements/%s/Desc" % key] = dt, de
         for star in range(3):
@@ -133,14 +131,6 @@ def tables():
     return tr, en
 
 
-def level_system(titles):
-    return {"levelInfo": [
-        {"titleName": "Titles/" + key,
-         "innerLevel": [{"innerTitleName": "%s %d" % (key, j + 1), "innerLevelCount": n}
-                        for j, n in enumerate(counts)]}
-        for key, counts in titles]}
-
-
 def dump(obj, path):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -148,12 +138,21 @@ def dump(obj, path):
         f.write("\n")
 
 
+def merged(path, ours):
+    try:
+        with open(path, encoding="utf-8") as f:
+            table = json.load(f)
+    except (OSError, ValueError):
+        table = {}
+    table.update(ours)
+    return table
+
+
 def main():
-    for lang, titles in LEVEL_SYSTEMS.items():
-        dump(level_system(titles), os.path.join(ROOT, "assets", "Resources", "LevelInfos", lang + ".json"))
     tr, en = tables()
-    dump(tr, os.path.join(ROOT, "assets", "Localization", "TR.json"))
-    dump(en, os.path.join(ROOT, "assets", "Localization", "EN.json"))
+    for lang, ours in (("TR", tr), ("EN", en)):
+        path = os.path.join(ROOT, "assets", "Localization", lang + ".json")
+        dump(merged(path, ours), path)
 
 
 if __name__ == "__main__":
