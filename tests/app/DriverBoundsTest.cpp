@@ -49,7 +49,9 @@ TEST_P(DriverAdvance, OutOfRangeIsAnErrorAndMovesNoTime) {
     const int framesBefore = game.Runtime().frameCount;
     const Json answer = Send(GetParam().line);
     EXPECT_EQ(answer["ok"], GetParam().ok) << answer.dump();
-    if (!GetParam().ok) EXPECT_EQ(game.Runtime().frameCount, framesBefore);
+    if (!GetParam().ok) {
+        EXPECT_EQ(game.Runtime().frameCount, framesBefore);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

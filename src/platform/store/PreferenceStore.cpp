@@ -114,6 +114,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
         std::filesystem::create_directories(file.parent_path(), ec);
     }
 
+    // A folder in the file's place is nothing of ours to move or read.
+    if (std::filesystem::is_directory(file, ec)) {
+        spdlog::error("preference store '{}' is a folder, not a file; it is left as it is and settings will "
+                      "not be kept after quitting",
+                      file.string());
+        return store;
+    }
+
     std::string error;
     if (store->OpenDatabase(file, error)) {
         return store;
@@ -126,6 +134,24 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
             "preference store '{}' cannot be created ({}); settings will not be kept after quitting",
             file.string(), error);
         return store;
+    }
+
+    // Only a file that cannot be read as our store is damaged. One that reads but cannot be written
+    // (read-only file or folder, a journal that cannot be opened) still holds the player's progress:
+    // it is played from memory and the file stays where it is.
+    std::string readError;
+    switch (store->ReadWithoutWriting(file, readError)) {
+    case ReadOutcome::Read:
+        spdlog::warn("preference store '{}' cannot be written ({}); its progress is played from memory and "
+                     "changes will not be kept after quitting",
+                     file.string(), error);
+        return store;
+    case ReadOutcome::Unreadable:
+        spdlog::error("preference store '{}' cannot be opened ({}; {}); it is left as it is and settings will "
+                      "not be kept after quitting",
+                      file.string(), error, readError);
+        return store;
+    case ReadOutcome::Damaged: error = readError; break;
     }
     if (!SetAside(file, aside)) {
         spdlog::error("preference store '{}' is damaged ({}) and could not be moved aside; settings will not "
@@ -166,23 +192,85 @@ bool PreferenceStore::OpenDatabase(const std::filesystem::path& file, std::strin
     if (!Exec(db_, "PRAGMA journal_mode=WAL", error) || !Exec(db_, "PRAGMA synchronous=NORMAL", error)) {
         return false;
     }
-    if (!CheckIntegrityAndSchema(error) || !LoadAll(error) || !PrepareStatements(error)) {
+    if (!CheckIntegrityAndSchema(error, true) || !LoadAll(error) || !PrepareStatements(error)) {
         return false;
     }
     file_ = file;
     return true;
 }
 
-bool PreferenceStore::CheckIntegrityAndSchema(std::string& error)
+namespace {
+
+// A file URI for the path: every byte but the plainest is percent-encoded.
+std::string FileUri(const std::filesystem::path& file, std::string_view query)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '.'
+            || c == '-' || c == '_') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    uri += '?';
+    uri += query;
+    return uri;
+}
+
+bool IsDamageCode(int code)
+{
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+}  // namespace
+
+PreferenceStore::ReadOutcome PreferenceStore::ReadWithoutWriting(const std::filesystem::path& file,
+                                                                 std::string& error)
+{
+    // Read-only first, which still sees the journal; then as an immutable file, for a journal that
+    // cannot be opened or a folder where no lock can be taken.
+    const std::string uris[] = {FileUri(file, "mode=ro"), FileUri(file, "immutable=1")};
+    for (const std::string& uri : uris) {
+        values_.clear();
+        notOurs_ = false;
+        const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+        bool ok = sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr) == SQLITE_OK;
+        if (ok) {
+            sqlite3_busy_timeout(db_, 50);
+            ok = CheckIntegrityAndSchema(error, false) && LoadAll(error);
+        } else {
+            error = SqliteError(db_);
+        }
+        const int code = db_ ? (sqlite3_extended_errcode(db_) & 0xff) : SQLITE_NOMEM;
+        auto values = std::move(values_);
+        CloseDatabase();
+        if (ok) {
+            values_ = std::move(values);
+            return ReadOutcome::Read;
+        }
+        if (notOurs_ || IsDamageCode(code)) {
+            return ReadOutcome::Damaged;
+        }
+    }
+    return ReadOutcome::Unreadable;
+}
+
+bool PreferenceStore::CheckIntegrityAndSchema(std::string& error, bool mayCreate)
 {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) {
         error = SqliteError(db_);
         return false;
     }
-    bool ok = sqlite3_step(statement) == SQLITE_ROW && ColumnText(statement, 0) == "ok";
+    const bool answered = sqlite3_step(statement) == SQLITE_ROW;
+    bool ok = answered && ColumnText(statement, 0) == "ok";
     if (!ok) {
-        error = statement && sqlite3_column_type(statement, 0) == SQLITE_TEXT
+        notOurs_ = answered;  // the check ran and found faults
+        error = answered && sqlite3_column_type(statement, 0) == SQLITE_TEXT
                     ? "integrity check: " + std::string(ColumnText(statement, 0))
                     : SqliteError(db_);
     }
@@ -206,6 +294,10 @@ bool PreferenceStore::CheckIntegrityAndSchema(std::string& error)
     sqlite3_finalize(statement);
 
     if (tables == 0) {
+        // An empty file is a store that was never written to.
+        if (!mayCreate) {
+            return true;
+        }
         return Exec(db_,
                     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
                     "PRAGMA user_version = 1",
@@ -213,6 +305,7 @@ bool PreferenceStore::CheckIntegrityAndSchema(std::string& error)
     }
     if (!ours || tables != 1) {
         error = "not a preference database (unexpected tables)";
+        notOurs_ = true;
         return false;
     }
     std::string columns;
@@ -227,6 +320,7 @@ bool PreferenceStore::CheckIntegrityAndSchema(std::string& error)
     sqlite3_finalize(statement);
     if (columns != "key,value,") {
         error = "not a preference database (table 'prefs' has columns " + columns + ")";
+        notOurs_ = true;
         return false;
     }
 
@@ -238,6 +332,7 @@ bool PreferenceStore::CheckIntegrityAndSchema(std::string& error)
     sqlite3_finalize(statement);
     if (version != kSchemaVersion) {
         error = "unknown preference database version " + std::to_string(version);
+        notOurs_ = true;
         return false;
     }
     return true;

@@ -22,8 +22,10 @@ class PreferenceStore {
 public:
     // Never fails. Missing folders are created. A file that is not a readable preference database
     // (garbage, corrupt pages, a foreign schema) is renamed to "<file>.damaged-<timestamp>" so it can
-    // be recovered by hand, a warning says so, and a fresh store starts. If no file can be written at
-    // all, the store lives in memory only (and says so).
+    // be recovered by hand, a warning says so, and a fresh store starts. A sound store that cannot be
+    // written (read-only file or folder, an unusable journal) is read into memory and left in place;
+    // so is a file that cannot be opened at all, or a folder in the file's place. If no file can be
+    // written, the store lives in memory only. Each of these says so in one log line.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
     // A store that never touches the disk (no store configured yet, tools).
     static std::unique_ptr<PreferenceStore> InMemory();
@@ -59,7 +61,11 @@ private:
 
     PreferenceStore() = default;
     bool OpenDatabase(const std::filesystem::path& file, std::string& error);
-    bool CheckIntegrityAndSchema(std::string& error);
+    enum class ReadOutcome { Read, Damaged, Unreadable };
+    // Loads the values of a file that could not be opened for writing, without writing to it.
+    ReadOutcome ReadWithoutWriting(const std::filesystem::path& file, std::string& error);
+    // mayCreate: an empty database gets our table (a read-only one is taken as an empty store).
+    bool CheckIntegrityAndSchema(std::string& error, bool mayCreate);
     bool LoadAll(std::string& error);
     bool PrepareStatements(std::string& error);
     void CloseDatabase();
@@ -76,6 +82,7 @@ private:
     std::set<std::string, std::less<>> dirty_;
     bool clearAll_ = false;
     bool lastCommitFailed_ = false;
+    bool notOurs_ = false;  // the last check read the file and found it is not a sound store of ours
 };
 
 }  // namespace engine
