@@ -14,6 +14,7 @@
 #include "board/WordContainerData.h"
 #include "content/Constants.h"
 #include "content/LevelManager.h"
+#include "content/WordGameData.h"
 #include "economy/GameDifficultyLevel.h"
 #include "platform/data/Text.h"
 #include "platform/store/PlayerPrefs.h"
@@ -32,6 +33,11 @@ const std::string& SaveKey() { return Daily() ? Constants::lastDailySave : Const
 }  // namespace
 
 void GameController::Awake() {
+    // A daily game without daily content would be an empty board that can never be finished.
+    if (Daily() && WordGameData::instance && !WordGameData::instance->HasDailyContent()) {
+        spdlog::warn("game: a daily game was asked for, but no daily puzzles are loaded; the classic level opens");
+        gameMode = GameMode::Classic;
+    }
     LevelManager* levels = LevelManager::instance;
     if (Daily())
         userLevel = PlayerPrefs::GetInt(Constants::dailyGameLevel);

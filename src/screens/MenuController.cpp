@@ -1,6 +1,9 @@
 #include "screens/MenuController.h"
 
+#include <spdlog/spdlog.h>
+
 #include "content/Constants.h"
+#include "content/WordGameData.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/Services.h"
 #include "platform/store/PlayerPrefs.h"
@@ -31,6 +34,7 @@ void MenuController::OnDisable() {
 
 void MenuController::Start() {
     isDailyActive = PlayerPrefs::GetInt(Constants::dailyGameLevel) < PlayerPrefs::GetInt(Constants::dailyTargetLevel);
+    hasDailyContent = WordGameData::instance && WordGameData::instance->HasDailyContent();
     CheckDailyButton();
     CheckAwardWarning();
     CheckSoundButtonImage();
@@ -38,7 +42,13 @@ void MenuController::Start() {
 }
 
 void MenuController::CheckDailyButton() {
-    if (PlayerPrefs::GetInt(Constants::tutorial) > 2) {
+    // Without daily content a daily game would open an empty board: the button stays locked like
+    // before the lessons, and neither marker claims anything about today's run.
+    if (!hasDailyContent && PlayerPrefs::GetInt(Constants::tutorial) > 2 && !warnedNoDailyContent_) {
+        warnedNoDailyContent_ = true;
+        spdlog::warn("menu: no daily puzzles are loaded for this language; the daily button stays locked");
+    }
+    if (hasDailyContent && PlayerPrefs::GetInt(Constants::tutorial) > 2) {
         if (isDailyActive) {
             if (dailyButtonText) dailyButtonText->color = engine::Color::White();
             if (dailyWarning) dailyWarning->SetActive(true);
@@ -50,7 +60,7 @@ void MenuController::CheckDailyButton() {
         }
         return;
     }
-    // The daily puzzles open once every lesson is done.
+    // The daily puzzles open once every lesson is done (and there are daily puzzles to play).
     if (dailyButtonText) dailyButtonText->color = kDailyOff;
     if (dailyButton) dailyButton->interactable = false;
 }

@@ -30,6 +30,7 @@ public:
     static inline std::function<void()> createAchievementObjects;
 
     bool isDailyActive = false;
+    bool hasDailyContent = false;  // daily puzzles were loaded for the language
 
     // Set by the scene builder.
     engine::Button* dailyButton = nullptr;
@@ -59,9 +60,12 @@ public:
     void CloseInfoPanel();
     void GoToPrivacyPolicyPage();
 
-    nlohmann::ordered_json Describe() const override { return {{"isDailyActive", isDailyActive}}; }
+    nlohmann::ordered_json Describe() const override {
+        return {{"isDailyActive", isDailyActive}, {"hasDailyContent", hasDailyContent}};
+    }
 
 private:
     void ShowSwitch(engine::Button* button, engine::Image* handle, bool on);
     static void ButtonSound();
+    static inline bool warnedNoDailyContent_ = false;  // one line per run is enough
 };

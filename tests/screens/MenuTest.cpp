@@ -1,17 +1,23 @@
 #include "screens/MenuController.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "board/GameController.h"
 #include "content/Constants.h"
 #include "economy/BudgetManager.h"
+#include "platform/data/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/ChangeScene.h"
 #include "screens/MusicManager.h"
+#include "support/TempDir.h"
 #include "support/game/GameHarness.h"
 
 using engine::PlayerPrefs;
@@ -60,6 +66,64 @@ INSTANTIATE_TEST_SUITE_P(
                     DailyCase{"LessonsPending", 2, 0, 5, false, false, false, false},
                     DailyCase{"NothingStored", 0, 0, 0, false, false, false, false}),
     [](const testing::TestParamInfo<DailyCase>& info) { return std::string(info.param.name); });
+
+// A content folder with two classic levels and no daily puzzles at all.
+class WithoutDailyContent : public testing::Test {
+protected:
+    WithoutDailyContent() : previousRoot_(engine::Resources::Root()) {
+        Write("LevelInfos/TR.json",
+              R"({"levelInfo":[{"titleName":"Titles/Beginner","innerLevel":[{"innerTitleName":"B1","innerLevelCount":2}]}]})");
+        Write("Words.json", R"({"wordList":[
+            {"categoryIndex":0,"categoryName":"RENKLER","categoryList":[{"innerCategoryList":["MOR","ALA"]}]},
+            {"categoryIndex":1,"categoryName":"SAYILAR","categoryList":[{"innerCategoryList":["BİR","İKİ"]}]}]})");
+        engine::Resources::SetRoot(dir_.Path());
+        game_.Prefs().SetInt("Tutorial", 3);
+        game_.Prefs().SetInt("UserLevel", 1);
+        game_.Prefs().SetInt("DailyGameUserLevel", 2);
+        game_.Prefs().SetInt("DailyTargetUserLevel", 5);  // a run is open, but there is nothing to play
+    }
+    ~WithoutDailyContent() override {
+        engine::Resources::SetRoot(previousRoot_);
+        GameController::gameMode = GameMode::Classic;
+    }
+    void Write(const std::string& relative, const std::string& text) {
+        std::filesystem::create_directories((dir_ / relative).parent_path());
+        std::ofstream(dir_ / relative, std::ios::binary) << text;
+    }
+
+    test::TempDir dir_;
+    GameHarness game_;
+
+private:
+    std::filesystem::path previousRoot_;
+};
+
+TEST_F(WithoutDailyContent, TheDailyButtonStaysLocked) {
+    game_.Load("MainMenuScene");
+    game_.Frames(2);
+    auto* menu = game_.Get<MenuController>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->dailyButton->interactable);
+    EXPECT_EQ(menu->dailyButtonText->color, (engine::Color{125 / 255.0f, 125 / 255.0f, 125 / 255.0f, 1}));
+    // Neither "puzzles waiting" nor "today's run done": there is no run to speak of.
+    EXPECT_FALSE(menu->dailyWarning->ActiveSelf());
+    EXPECT_FALSE(menu->dailyOK->ActiveSelf());
+    EXPECT_FALSE(game_.Press("DailyButton"));
+    game_.Advance(0.5);
+    EXPECT_EQ(game_.Runtime().ActiveSceneName(), "MainMenuScene");
+}
+
+TEST_F(WithoutDailyContent, AGameSceneAskedForADailyGameOpensTheClassicLevel) {
+    GameController::gameMode = GameMode::DailyGame;
+    game_.Load("GameScene");
+    game_.Advance(1.0);
+    EXPECT_EQ(GameController::gameMode, GameMode::Classic);
+    auto* controller = game_.Get<GameController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->userLevel, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("DailyGameUserLevel"), 2);  // the daily progress is left alone
+    EXPECT_FALSE(game_.Children("BubblePanel").empty());     // and the board is playable
+}
 
 TEST(Menu, TheWheelNeverOpensByItselfOnTheFirstRun) {
     GameHarness game;
