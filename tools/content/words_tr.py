@@ -72,7 +72,7 @@ THEMES = {
 "ayakkabılar": """ayakkabı bot çizme terlik sandalet patik mest çarık mokasen takunya nalın
  postal pabuç""",
 "takılar ve aksesuarlar": """kolye yüzük küpe bilezik saat gözlük çanta cüzdan şemsiye toka broş halhal
- rozet tespih taç künye kemer tasma kravat fular eşarp""",
+ rozet tespih taç künye kemer kravat fular eşarp""",
 "mobilyalar": """masa sandalye koltuk kanepe yatak dolap gardırop komodin kitaplık sehpa tabure puf
  şifonyer vitrin büfe konsol berjer divan sedir beşik ranza karyola raf askılık portmanto şezlong hamak
  tezgah çekmece""",
@@ -189,7 +189,7 @@ THEMES = {
 "alışveriş": """fiyat indirim kasa fiş fatura sepet poşet para kredi kart taksit etiket reyon müşteri satıcı tezgah terazi vitrin kampanya kasiyer mağaza ödeme""",
 "para birimleri": """lira kuruş dolar avro sterlin yen ruble frank dinar riyal rupi peso dirhem kron şekel manat tenge forint """,
 "denizcilik": """liman iskele çapa dümen pusula yelken direk güverte kamara kaptan tayfa fener dalga kürek halat şamandıra filika rıhtım mendirek dalgakıran""",
-"havalimanı": """pilot pist kule bagaj bilet pasaport vize gümrük kabin koltuk kanat motor kalkış iniş rötar terminal hostes uçuş yolcu""",
+"havalimanı ve uçuş": """pilot pist kule bagaj bilet pasaport vize gümrük kabin koltuk kanat motor kalkış iniş rötar terminal hostes uçuş yolcu""",
 "futbol": """kale gol top hakem taç korner penaltı ofsayt faul kart forvet defans kaleci libero şut pas tribün saha çim forma kupa lig derbi taraftar antrenör""",
 "başkentler": """ankara roma viyana tiran brüksel tahran bağdat şam kahire tunus cezayir kabil pekin
  tokyo havana taşkent londra paris berlin atina moskova""",
@@ -210,7 +210,7 @@ THEMES = {
  zatürre alerji egzama sedef uçuk romatizma gut kolera tifo veba kuduz tetanos hepatit menenjit anemi
  ülser gastrit kızıl difteri sinüzit felç guatr katarakt""",
 "evcil hayvanlar": """kedi köpek kanarya tavşan kaplumbağa papağan kobay güvercin
- iguana akvaryum balığı""",
+ iguana balık""",
 "hayvan yavruları": """kuzu oğlak buzağı tay sıpa civciv enik dana kulun palaz yavru""",
 "hayvan barınakları": """ahır ağıl kümes yuva kovan in kafes akvaryum kulübe tünek güvercinlik arılık
  mağara barınak ahır""",
@@ -338,7 +338,7 @@ THEMES = {
 "enerji kaynakları": """güneş rüzgar kömür petrol nükleer jeotermal""",
 "harita terimleri": """enlem boylam ekvator meridyen kutup harita ölçek lejant pusula""",
 "bebek eşyaları": """biberon emzik bez mama önlük beşik puset çıngırak""",
-"malzemeler": """tahta cam plastik metal kağıt karton deri kauçuk seramik porselen kristal çelik""",
+"eşyaların yapıldığı malzemeler": """tahta cam plastik metal kağıt karton deri kauçuk seramik porselen kristal çelik""",
 "internet": """site sayfa bağlantı şifre parola kullanıcı profil mesaj sohbet video indirme yükleme
  arama forum""",
 "bilim dalları": """jeoloji astronomi genetik ekoloji arkeoloji antropoloji zooloji botanik
