@@ -3,7 +3,9 @@
 
 Usage: python3 tools/content/check_content.py [--root DIR]
 Prints counts per language and every problem found; exits 1 when there is a problem.
-Needs only python3 and the hunspell command with the tr_TR and en_US dictionaries."""
+Needs only python3 and the hunspell command with the tr_TR and en_US dictionaries. The checker the
+test command runs is the C++ one (tools/content_check.cpp), which also holds the repetition rules and
+the difficulty curve; this script is a quick look without a build."""
 import argparse
 import json
 import os
@@ -18,7 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TR_LETTERS = set("ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ")
 EN_LETTERS = set("ABCDEFGHIJKLMNOPQRSTUVWXYZ")
 MAX_LETTERS = 12
-MIN_WORDS, MAX_WORDS = 4, 10
+MIN_WORDS, MAX_WORDS = 3, 10
 
 # Phrase names the game code asks the localization tables for.
 FIXED_PHRASES = (["HiddenCategory", "Level", "LEVEL"]
@@ -114,7 +116,8 @@ def check_spelling(words, lang):
     """Returns (checked by dictionary, allow-listed) counts over the distinct words."""
     words = sorted(set(words))
     with open(os.path.join(HERE, "allowlist_%s.txt" % lang.lower()), encoding="utf-8") as f:
-        allow = {line.strip() for line in f if line.strip() and not line.startswith("#")}
+        # "WORD reason" per line; the C++ checker (content_check) refuses an entry without a reason.
+        allow = {line.split()[0] for line in f if line.strip() and not line.startswith("#")}
     if lang == "TR":
         forms = [lambda w: w, tr_lower, tr_capital]
         dictionary = "tr_TR"
@@ -190,10 +193,8 @@ def check_level_system(path, classic_count, tables, label):
         for lang, table in tables.items():
             if t["titleName"] not in table:
                 problem("%s: title phrase %s missing from localization %s" % (label, t["titleName"], lang))
-    if total > classic_count:
-        problem("%s: level system has %d levels but the content only %d items" % (label, total, classic_count))
-    elif total < classic_count:
-        print("note: %s level system uses %d of %d classic items" % (label, total, classic_count))
+    if total != classic_count:
+        problem("%s: level system counts %d levels but the content holds %d items" % (label, total, classic_count))
     inner_count = sum(len(t["innerLevel"]) for t in info["levelInfo"])
     return total, titles, inner_count
 
