@@ -101,9 +101,17 @@ void InputManager::SetActiveInputs() {
 }
 
 void InputManager::Check() {
-    if (!createWordObjects) return;
+    // Nothing typed is no word, even if broken content slipped an empty one into the grid.
+    if (!createWordObjects || currentTextBuilder.empty()) return;
     WordContainerData* word = createWordObjects->FindWord(currentTextBuilder);
     if (!word) return;  // no message for a miss: the selection just stays
+    if (word->isSolved) {
+        // Found already: popping these bubbles could strand the words they belong to. They go back
+        // to the board and the word's cells pulse, so the player sees why nothing happened.
+        CloseBackgorundImageResetPlayerInput();
+        word->Pulse();
+        return;
+    }
     LockInput();
     word->CanSave();
     FlyLettersOf(*word);

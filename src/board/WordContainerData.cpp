@@ -12,6 +12,7 @@ constexpr float kCellStagger = 0.05f;  // the cells light up one after another
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kPunchSeconds = 0.3f;
 constexpr engine::Vec3 kPunch{0.25f, 0.25f, 0};
+constexpr engine::Vec3 kRestingCell{1, 1, 0};  // a grown cell, as the entry leaves it
 }  // namespace
 
 void WordContainerData::AllSolved() {
@@ -49,6 +50,18 @@ void WordContainerData::LoadSavedWords(engine::Color _color) {
     for (auto* cell : containerWordCellsList)
         if (cell) cell->ShowWordCell();
     SetColors(_color);
+}
+
+void WordContainerData::Pulse() {
+    auto& tweens = engine::TweenManager::Of(GetRuntime());
+    for (auto* cell : containerWordCellsList) {
+        if (!cell) continue;
+        // A punch starts from the scale it finds: one still going (a quick second try) would leave
+        // the cell off its size, so it starts from rest.
+        tweens.Kill(&cell->GetTransform());
+        cell->GetTransform().localScale = kRestingCell;
+        engine::DOPunchScale(cell->GetTransform(), kPunch, kPunchSeconds, 1, 1);
+    }
 }
 
 void WordContainerData::SetInactive() {

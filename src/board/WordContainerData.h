@@ -25,6 +25,8 @@ public:
     void CanSave() { isSave = true; }
     void SetColors(engine::Color _color);
     void LoadSavedWords(engine::Color _color);
+    // One punch of every cell at once: the word was typed again after it was found.
+    void Pulse();
     void SetInactive();
 
     nlohmann::ordered_json Describe() const override;

@@ -122,21 +122,61 @@ TEST(InputManager, FoundWordTimeline) {
     EXPECT_FALSE(game.input->playerInputBackground->ActiveSelf());
 }
 
-TEST(InputManager, AFoundWordFoundAgainStillTakesItsBubbles) {
+// AYAZ is found; then KARAYEL's AY and POYRAZ's AZ spell it again. Popping them would leave KARAYEL
+// and POYRAZ impossible to spell, so the two bubbles go back to the board and AYAZ's cells pulse.
+TEST(InputManager, AFoundWordTypedAgainTakesNoBubbles) {
     BoardFixture game;
-    game.BuildLevel({u"KARPUZ"}, {u"KAR", u"PUZ", u"KA", u"RPUZ"});
-    ASSERT_TRUE(game.TapBubble(game.Bubble(u"KAR")));
-    ASSERT_TRUE(game.TapBubble(game.Bubble(u"PUZ")));
+    game.BuildLevel({u"AYAZ", u"POYRAZ", u"KARAYEL"}, {u"AYAZ", u"POYR", u"AZ", u"KAR", u"AY", u"EL"});
+    ASSERT_TRUE(game.TapBubble(game.Bubble(u"AYAZ")));
     game.Advance(1.0);
-    ASSERT_TRUE(game.Word(u"KARPUZ").isSolved);
-    auto &ka = game.Bubble(u"KA"), &rpuz = game.Bubble(u"RPUZ");
-    ASSERT_TRUE(game.TapBubble(ka));
-    ASSERT_TRUE(game.TapBubble(rpuz));
-    EXPECT_TRUE(game.input->isAnimationPlay);
-    EXPECT_TRUE(rpuz.animator->GetBool("Boom"));
-    game.Advance(1.0);
-    EXPECT_EQ(game.panel->GetTransform().ChildCount(), 0u);
+    auto& ayaz = game.Word(u"AYAZ");
+    ASSERT_TRUE(ayaz.isSolved);
+    auto &ay = game.Bubble(u"AY"), &az = game.Bubble(u"AZ");
+    ASSERT_TRUE(game.TapBubble(ay));
+    ASSERT_TRUE(game.TapBubble(az));
     EXPECT_FALSE(game.input->isAnimationPlay);
+    EXPECT_TRUE(game.input->eventSystem->Enabled());
+    EXPECT_TRUE(Input(game).empty());
+    EXPECT_TRUE(game.input->clickedCircleList.empty());
+    EXPECT_FALSE(game.input->playerInputBackground->ActiveSelf());
+    for (auto* bubble : {&ay, &az}) {
+        EXPECT_FALSE(bubble->isClicked);
+        EXPECT_FALSE(bubble->animator->GetBool("Boom"));
+        EXPECT_EQ(bubble->ShownText(), bubble->text);
+    }
+    game.Frames(3);
+    const engine::Vec3 rest{1, 1, 0};
+    for (auto* cell : ayaz.containerWordCellsList) EXPECT_NE(cell->GetTransform().localScale, rest);
+    game.Advance(1.0);
+    EXPECT_EQ(game.panel->GetTransform().ChildCount(), 5u);
+    for (auto* cell : ayaz.containerWordCellsList) {
+        EXPECT_EQ(cell->GetTransform().localScale, rest);
+        EXPECT_TRUE(cell->cellText->Owner().ActiveSelf());
+    }
+    // Both other words can still be spelled from their own pieces.
+    for (auto* piece : {u"KAR", u"AY", u"EL"}) ASSERT_TRUE(game.TapBubble(game.Bubble(piece)));
+    game.Advance(1.0);
+    EXPECT_TRUE(game.Word(u"KARAYEL").isSolved);
+    for (auto* piece : {u"POYR", u"AZ"}) ASSERT_TRUE(game.TapBubble(game.Bubble(piece)));
+    game.Advance(1.0);
+    EXPECT_TRUE(game.Word(u"POYRAZ").isSolved);
+    EXPECT_EQ(game.panel->GetTransform().ChildCount(), 0u);
+}
+
+// Content with an empty word: taking the last bubble out empties the input, which is no word.
+TEST(InputManager, AnEmptyInputNeverMatches) {
+    BoardFixture game;
+    game.BuildLevel({u"", u"ELMA"}, {u"EL", u"MA"});
+    auto& el = game.Bubble(u"EL");
+    ASSERT_TRUE(game.TapBubble(el));
+    ASSERT_TRUE(game.TapBubble(el));
+    EXPECT_TRUE(Input(game).empty());
+    EXPECT_FALSE(game.input->isAnimationPlay);
+    EXPECT_TRUE(game.input->eventSystem->Enabled());
+    ASSERT_TRUE(game.TapBubble(el));
+    ASSERT_TRUE(game.TapBubble(game.Bubble(u"MA")));
+    game.Advance(1.0);
+    EXPECT_TRUE(game.Word(u"ELMA").isSolved);
 }
 
 TEST(InputManager, TakeAWordCheckAddsThePieceAfterItsDelayAndChecksAtOnce) {
