@@ -13,13 +13,34 @@ namespace {
 
 constexpr const char* kJsonLanguage = "TR";
 
+// An empty word would match the empty input and lock the board for good: it is left out, and one
+// line names the first item that had one.
+void DropEmptyWords(DataFromJson& content, const std::string& path) {
+    int dropped = 0;
+    int firstItem = -1;
+    for (std::size_t item = 0; item < content.wordList.size(); ++item) {
+        for (auto& set : content.wordList[item].categoryList) {
+            const auto removed = std::erase(set.innerCategoryList, std::string{});
+            if (removed > 0 && firstItem < 0) firstItem = static_cast<int>(item);
+            dropped += static_cast<int>(removed);
+        }
+    }
+    if (dropped > 0)
+        spdlog::warn("level content {} has {} empty word(s), the first in item {}; they are left out, fix the file",
+                     path, dropped, firstItem);
+}
+
 bool ReadJsonContent(const std::string& path, DataFromJson& target) {
     const auto text = engine::Resources::LoadText(path);
     if (!text) {
         spdlog::error("level content {} could not be loaded; keeping the previous content", path);
         return false;
     }
-    return engine::FromJson(*text, target, "level content " + path);
+    DataFromJson read;
+    if (!engine::FromJson(*text, read, "level content " + path)) return false;
+    DropEmptyWords(read, path);
+    target = std::move(read);
+    return true;
 }
 
 }  // namespace

@@ -9,15 +9,20 @@
 
 namespace {
 
-// Spaces go anywhere in a set; commas part the words, and an empty piece stays an (empty) word.
-std::vector<std::string> SplitSet(std::string markup) {
+// Spaces go anywhere in a set; commas part the words. An empty piece (two commas in a row, a comma
+// at the end) is no word: it would match the empty input and lock the board, so it is left out and
+// counted in `dropped`.
+std::vector<std::string> SplitSet(std::string markup, int& dropped) {
     std::erase(markup, ' ');
     std::vector<std::string> pieces;
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = markup.find(',', start);
         std::string piece = markup.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        pieces.push_back(engine::ToUpper(piece, ContentLanguage::Culture()));
+        if (piece.empty())
+            ++dropped;
+        else
+            pieces.push_back(engine::ToUpper(piece, ContentLanguage::Culture()));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -68,7 +73,12 @@ std::optional<DataFromJson> XmlParser::ParsePuzzles(std::string_view xml, std::s
             }
             std::string markup = set->InnerXml();
             if (markup.empty()) continue;
-            container.categoryList.emplace_back(SplitSet(std::move(markup)));
+            int dropped = 0;
+            std::vector<std::string> words = SplitSet(std::move(markup), dropped);
+            if (dropped > 0)
+                spdlog::warn("level content {}: item {} <{}> has {} empty word(s) (a stray comma); they are left "
+                             "out, fix the file", what, counter, name, dropped);
+            if (!words.empty()) container.categoryList.emplace_back(std::move(words));
         }
         result.wordList.push_back(std::move(container));
         ++counter;

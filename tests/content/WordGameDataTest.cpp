@@ -1,6 +1,8 @@
 #include "content/WordGameData.h"
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 #include "content/ContentFixture.h"
 #include "content/ContentLanguage.h"
@@ -28,6 +30,23 @@ std::string XmlItem(const std::string& category, const std::string& set1, const 
 }
 
 std::string XmlFile(const std::string& items) { return "<?xml version=\"1.0\"?><puzzles>" + items + "</puzzles>"; }
+
+// Collects what is logged while it lives.
+class LogCapture {
+public:
+    LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(32)) {
+        spdlog::default_logger()->sinks().push_back(sink_);
+    }
+    ~LogCapture() { std::erase(spdlog::default_logger()->sinks(), sink_); }
+    std::string Text() const {
+        std::string all;
+        for (const auto& line : sink_->last_formatted()) all += line;
+        return all;
+    }
+
+private:
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
+};
 
 std::vector<std::string> Words(const WordContainer& item, std::size_t set) {
     return item.categoryList.at(set).innerCategoryList;
@@ -80,8 +99,38 @@ TEST_F(WordGameDataTest, XmlSetsLoseSpacesSplitAtEveryCommaAndAreUpperCased) {
     EXPECT_EQ(Words(first, 1), (std::vector<std::string>{"AB", "CD", "EF"}));
     const auto& second = read->wordList.at(1);
     EXPECT_EQ(second.categoryIndex, 1);
-    EXPECT_EQ(Words(second, 0), (std::vector<std::string>{"A", "", "B", ""}));
+    EXPECT_EQ(Words(second, 0), (std::vector<std::string>{"A", "B"}));  // empty words are left out
     EXPECT_EQ(Words(second, 1), (std::vector<std::string>{"I"}));  // en-US: no dotted capital
+}
+
+// An empty word would match the empty input and lock the board: both readers leave it out and
+// say so in one line.
+TEST_F(WordGameDataTest, EmptyWordsAreLeftOutWithALogLine) {
+    Write("Words.json", R"({"wordList":[{"categoryName":"a","categoryList":[{"innerCategoryList":["AB",""]},)"
+                        R"({"innerCategoryList":[""]}]},{"categoryName":"b","categoryList":[{"innerCategoryList":[)"
+                        R"("","CD",""]}]}]})");
+    Write("LocalizedLevels/EN_Levels.xml", XmlFile(XmlItem("c", "ab,,cd", ",") + XmlItem("d", "ef,")));
+    struct Case {
+        const char* lang;
+        std::vector<std::vector<std::vector<std::string>>> items;  // the words of each set of each item
+    };
+    const Case cases[] = {
+        {"TR", {{{"AB"}, {}}, {{"CD"}}}},
+        {"EN", {{{"AB", "CD"}}, {{"EF"}}}},  // a set with no word left gives no set
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        PlayerPrefs::SetString("LangCode", c.lang);
+        WordGameData data;
+        ASSERT_TRUE(data.LoadFromJson(c.lang)) << c.lang;
+        ASSERT_EQ(data.loadedGameData.wordList.size(), c.items.size()) << c.lang;
+        for (std::size_t i = 0; i < c.items.size(); ++i) {
+            const auto& sets = data.loadedGameData.wordList[i].categoryList;
+            ASSERT_EQ(sets.size(), c.items[i].size()) << c.lang << " item " << i;
+            for (std::size_t k = 0; k < sets.size(); ++k) EXPECT_EQ(sets[k].innerCategoryList, c.items[i][k]) << c.lang;
+        }
+        EXPECT_NE(log.Text().find("empty word"), std::string::npos) << c.lang << ": " << log.Text();
+    }
 }
 
 TEST_F(WordGameDataTest, XmlWordsFollowTheStoredCulture) {
