@@ -20,12 +20,9 @@ void GameObjectPool::OnEnable() {
 
 void GameObjectPool::OnDisable() { GetRuntime().sceneLoaded.Remove(this); }
 
-void GameObjectPool::TakeBackOrphans() {
-    for (auto* cell : usedSquareWordObjectsList)
-        if (!cell->GetTransform().Parent()) AddSquareObjectToPool(*cell);
-    for (auto* bubble : usedCircleWordobjectsList)
-        if (!bubble->GetTransform().Parent()) AddCircleObject(*bubble);
-}
+// A new scene has only just woken, so nothing of it has taken an object yet: whatever is still handed
+// out belonged to the level whose scene went. It all comes back for reuse, as the refresh would.
+void GameObjectPool::TakeBackOrphans() { RefreshPoolForNextLevel(); }
 
 void GameObjectPool::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
 
@@ -50,6 +47,7 @@ engine::SceneObject& GameObjectPool::Take(std::vector<engine::SceneObject*>& unu
     engine::SceneObject* taken = unused.back();
     unused.pop_back();
     used.push_back(taken);
+    taken->SetActive(true);
     return *taken;
 }
 
@@ -64,6 +62,7 @@ engine::SceneObject& GameObjectPool::GetCircleWordObject() {
 void GameObjectPool::AddSquareObjectToPool(engine::SceneObject& targetSquareObject) {
     auto& cell = targetSquareObject.GetTransform();
     cell.SetParent(&GetTransform(), false);
+    targetSquareObject.SetActive(false);  // what waits in the pool takes no part in the scene
     auto& tweens = engine::TweenManager::Of(GetRuntime());
     tweens.Kill(&cell);
     cell.localScale = engine::Vec3::Zero();
@@ -133,6 +132,8 @@ void GameObjectPool::AddCircleObject(engine::SceneObject& target) {
     bubble.localScale = engine::Vec3::Zero();
     bubble.localPosition = engine::Vec3::Zero();
     if (data) data->middlePoint = nullptr;
+    // Inactive, its body leaves the physics world: no parked bubble drifts or bumps the board.
+    targetCircleObject->SetActive(false);
 }
 
 void GameObjectPool::RefreshPoolForNextLevel() {

@@ -1,7 +1,7 @@
 #pragma once
 // The board's letter cells and bubbles, made once and reused for every level. The pool and everything
 // it ever made survive scene loads, so a scene that goes while objects are handed out leaves nothing
-// dangling; the next refresh takes them all back.
+// dangling; the next scene's load takes them all back. An object under the pool is always inactive.
 #include <unordered_map>
 #include <vector>
 
@@ -40,8 +40,8 @@ public:
 
 private:
     // Objects still handed out when their scene went (a load without a refresh) were rescued to the
-    // top level; back under the pool they wait for the next refresh, and no bubble drifts toward a
-    // panel that is gone.
+    // top level; they come back under the pool, inactive and ready for the next level, so no bubble
+    // drifts toward a panel that is gone and the pool does not grow with each such load.
     void TakeBackOrphans();
     engine::SceneObject& MakePlain(bool bubble);
     engine::SceneObject& Take(std::vector<engine::SceneObject*>& unused, std::vector<engine::SceneObject*>& used,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardFixture.h"
+#include "board/LevelWords.h"
 #include "board/WordCellData.h"
 #include "platform/core/Animator.h"
 #include "platform/ui/SpriteRenderer.h"
@@ -40,6 +41,7 @@ TEST(GameObjectPool, AnAnimatedReturnKeepsTheBubbleForItsDurationThenResetsIt) {
     EXPECT_EQ(bubble.circleText->color.a, 0);
     EXPECT_EQ(bubble.sprite->color, (engine::Color{1, 1, 1, 0}));
     EXPECT_EQ(bubble.middlePoint, nullptr);
+    EXPECT_FALSE(bubble.Owner().ActiveSelf());  // parked in the pool, out of the scene's physics
     // Still handed out until the next refresh.
     EXPECT_EQ(GameObjectPool::instance->usedCircleWordobjectsList.size(), 1u);
 }
@@ -71,7 +73,8 @@ TEST(GameObjectPool, ARefreshCancelsAPendingPop) {
     EXPECT_EQ(again.GetTransform().Parent(), &game.panel->GetTransform());
 }
 
-// Cells and bubbles handed out survive a scene load that comes before any refresh.
+// Cells and bubbles handed out survive a scene load that comes before any refresh, and that load
+// takes them back: parked under the pool, inactive, ready for the next level.
 TEST(GameObjectPool, HandedOutObjectsSurviveASceneLoad) {
     BoardFixture game;
     game.BuildLevel({u"ELMA"}, {u"EL", u"MA"});
@@ -80,16 +83,42 @@ TEST(GameObjectPool, HandedOutObjectsSurviveASceneLoad) {
     auto bubbles = pool.usedCircleWordobjectsList;
     game.Load(BoardFixture::kScene);
     ASSERT_EQ(GameObjectPool::instance, &pool);
-    for (auto* o : cells) EXPECT_FALSE(o->IsDestroyed());
+    for (auto* o : cells) {
+        EXPECT_FALSE(o->IsDestroyed());
+        EXPECT_EQ(o->GetTransform().Parent(), &pool.GetTransform());
+        EXPECT_FALSE(o->ActiveSelf());
+    }
     for (auto* o : bubbles) {
         EXPECT_EQ(o->GetTransform().Parent(), &pool.GetTransform());
         EXPECT_EQ(o->Get<CircleWordObjectOnClick>()->middlePoint, nullptr);  // the old panel is gone
+        EXPECT_EQ(o->GetTransform().localScale, engine::Vec3::Zero());
+        EXPECT_FALSE(o->ActiveSelf());
     }
-    EXPECT_EQ(pool.usedCircleWordobjectsList.size(), 2u);
-    game.Advance(0.5);
-    pool.RefreshPoolForNextLevel();
+    EXPECT_TRUE(pool.usedCircleWordobjectsList.empty());
     EXPECT_EQ(pool.unusedSquareWordObjectsList.size(), 4u);
     EXPECT_EQ(pool.unusedCircleWordobjectsList.size(), 2u);
-    for (auto* o : cells) EXPECT_EQ(o->GetTransform().Parent(), &pool.GetTransform());
-    for (auto* o : bubbles) EXPECT_EQ(o->GetTransform().localScale, engine::Vec3::Zero());
+}
+
+// The game scene loaded again and again with no refresh on the way (the driver's "load"): each board
+// reuses the last one's objects, and nothing waiting in the pool stays active.
+TEST(GameObjectPool, LoadsWithoutARefreshReuseTheSameObjects) {
+    GameHarness game;
+    game.Prefs().SetFloat(Constants::difficultyPoint, 0);  // easy: short words stay whole, 4 bubbles
+    LoadGameSceneWith(game, 5, {"AY", "SU", "KAR", "GÖL"});
+    auto& pool = *GameObjectPool::instance;
+    // As many as the biggest board so far needed (the level's own content came first).
+    const auto bubbles = pool.unusedCircleWordobjectsList.size() + pool.usedCircleWordobjectsList.size();
+    const auto cells = pool.unusedSquareWordObjectsList.size() + pool.usedSquareWordObjectsList.size();
+    for (int load = 0; load < 4; ++load) {
+        game.Advance(3.0);
+        EXPECT_EQ(pool.usedCircleWordobjectsList.size(), 4u) << "load " << load;
+        EXPECT_EQ(pool.usedSquareWordObjectsList.size(), 10u) << "load " << load;
+        game.Load(Constants::gameSceneName);
+        EXPECT_EQ(pool.unusedCircleWordobjectsList.size() + pool.usedCircleWordobjectsList.size(), bubbles)
+            << "load " << load;
+        EXPECT_EQ(pool.unusedSquareWordObjectsList.size() + pool.usedSquareWordObjectsList.size(), cells)
+            << "load " << load;
+        for (auto* parked : pool.GetTransform().Children())
+            EXPECT_FALSE(parked->Owner().ActiveSelf()) << parked->Owner().Path() << " on load " << load;
+    }
 }
