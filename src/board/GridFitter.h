@@ -11,10 +11,12 @@ class RectTransform;
 class GridFitter : public engine::Component {
 public:
     engine::RectTransform* grid = nullptr;  // sized to its rows by its layout group
-    engine::Vec2 room{1040, 300};           // design pixels the grid may take
+    // Design pixels the grid may take, its plate included: the plate never grows past it, so a wide
+    // board shrinks until its plate keeps the screen margin of the other panels.
+    engine::Vec2 room{1040, 300};
     float maxScale = 1.6f;
     engine::RectTransform* backing = nullptr;  // a plate behind the grid, kept around its rows
-    engine::Vec2 backingPadding{44, 36};
+    engine::Vec2 backingPadding{44, 36};       // plate beyond the rows: the outer cells' breathing room
 
     void Update() override;
 };
