@@ -5,8 +5,15 @@
 #include "platform/ui/WorldText.h"
 
 void DriverHooks::Seed(std::uint32_t seed) {
+    runSeed = seed;
     engine::Random::InitState(seed);
     seeded.Raise(seed);
+}
+
+void DriverHooks::FollowSeed(const void* owner, std::function<void(std::uint32_t)> follow) {
+    seeded.Remove(owner);
+    if (runSeed && follow) follow(*runSeed);
+    seeded.Add(owner, std::move(follow));
 }
 
 std::optional<std::string> DriverHooks::ShownText(const engine::SceneObject& object) {

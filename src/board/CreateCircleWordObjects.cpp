@@ -31,7 +31,7 @@ CreateCircleWordObjects::SplitParameters CreateCircleWordObjects::ParametersFor(
 }
 
 void CreateCircleWordObjects::Start() {
-    engine::Random::InitState(static_cast<std::uint32_t>(GetRuntime().GetClock().TickCount()));
+    if (seedFromClock) engine::Random::InitState(static_cast<std::uint32_t>(GetRuntime().GetClock().TickCount()));
 }
 
 int CreateCircleWordObjects::Draw(int min, int max) const {

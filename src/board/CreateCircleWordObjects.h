@@ -40,6 +40,9 @@ public:
     int lastNumber = 0;
     // The integer draw from [min, max) the cut uses; empty: the engine's global generator.
     std::function<int(int, int)> rangeDraw;
+    // Each board reseeds the global generator from the clock when it starts, so play is random. A run
+    // with a fixed seed (the QA tools) clears this: its boards then follow the seed alone.
+    static inline bool seedFromClock = true;
 
     void CreateCircleGameObjects();
     void SetWordsLenght();

@@ -434,16 +434,23 @@ void GameScene::Build(engine::Scene& scene) {
 
 void GameScene::Register(engine::Runtime& runtime) {
     runtime.RegisterScene(sceneName, &GameScene::Build);
+    // A seeded run cuts and shuffles every board from its seed, not from the clock.
     static const int shuffleHook = 0;
-    DriverHooks::seeded.Remove(&shuffleHook);
-    DriverHooks::seeded.Add(&shuffleHook, [](std::uint32_t seed) { ShuffleList::Seed(seed); });
+    DriverHooks::FollowSeed(&shuffleHook, [](std::uint32_t seed) {
+        ShuffleList::Seed(seed);
+        CreateCircleWordObjects::seedFromClock = false;
+    });
+    // A free bubble first, so a word of two equal pieces (YO + YO) can be typed; a selected one
+    // only when no free one is left, so a tap can still take it out of the input.
     DriverHooks::findBubble = [&runtime](const std::string& piece) -> SceneObject* {
         const std::u16string wanted = engine::Utf8ToUtf16(piece);
+        SceneObject* selected = nullptr;
         for (auto* bubble : runtime.FindAllInActiveScene<CircleWordObjectOnClick>()) {
             if (!bubble->middlePoint || bubble->text != wanted) continue;
             if (bubble->animator && bubble->animator->GetBool("Boom")) continue;  // already leaving
-            return &bubble->Owner();
+            if (!bubble->isClicked) return &bubble->Owner();
+            if (!selected) selected = &bubble->Owner();
         }
-        return nullptr;
+        return selected;
     };
 }

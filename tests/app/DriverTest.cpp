@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/DriverHooks.h"
+#include "board/BoardFixture.h"
+#include "board/CreateCircleWordObjects.h"
+#include "board/CreateWordObjects.h"
+#include "board/LevelWords.h"
+#include "platform/data/Text.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Button.h"
 #include "scenes/TestScene.h"
@@ -145,6 +152,66 @@ TEST_F(DriverTest, SeedReseedsTheGlobalGeneratorAndTheRegisteredOnes) {
     for (int v : first) EXPECT_EQ(engine::Random::Range(0, 1000), v);
     EXPECT_EQ(boardSeed, 4242u);
     DriverHooks::seeded.Remove(this);
+}
+
+namespace {
+
+// One driven run on a board of long words cut hard, its clock started at `ticks`; the board as
+// "word=piece+piece" lines, then the bubbles in their order.
+std::vector<std::string> DrivenBoard(std::int64_t ticks, std::optional<std::uint32_t> seed) {
+    GameHarness game;
+    game.Clock().SetTicks(ticks);
+    Driver driver{game.Runtime(), game.Prefs(), [] {}};
+    auto send = [&](const std::string& line) { return Json::parse(driver.HandleLine(line)); };
+    send(R"({"cmd":"prefs.set","key":"DifficultyPoint","float":40})");
+    if (seed) send(R"({"cmd":"seed","value":)" + std::to_string(*seed) + "}");
+    LoadGameSceneWith(game, 5, {"KARPUZLAR", "ÇİLEKLERİ", "PORTAKALI", "MANDALİNA"});
+    send(R"({"cmd":"advance","seconds":3})");
+    std::vector<std::string> board;
+    auto* grid = game.Get<CreateWordObjects>();
+    if (!grid) return board;
+    for (const auto& [text, word] : grid->containerWithNameDictionary) {
+        std::string line = engine::Utf16ToUtf8(text) + "=";
+        for (const auto& piece : word->syllableList) line += engine::Utf16ToUtf8(piece) + "+";
+        board.push_back(line);
+    }
+    for (const auto& piece : game.Get<CreateCircleWordObjects>()->syllableList)
+        board.push_back(engine::Utf16ToUtf8(piece));
+    return board;
+}
+
+}  // namespace
+
+// A seed fixes every board of the run, whatever the clock says; without one, the clock decides.
+TEST(DriverSeed, ASeedReproducesTheBoardAndNoSeedLeavesItRandom) {
+    DriverHooks::runSeed.reset();
+    CreateCircleWordObjects::seedFromClock = true;
+    const auto unseeded = DrivenBoard(1000, std::nullopt);
+    EXPECT_NE(DrivenBoard(987654, std::nullopt), unseeded);
+    const auto seeded = DrivenBoard(1000, 7);
+    ASSERT_FALSE(seeded.empty());
+    EXPECT_EQ(DrivenBoard(987654, 7), seeded);
+    DriverHooks::runSeed.reset();
+    CreateCircleWordObjects::seedFromClock = true;
+}
+
+// YO + YO: a tap by piece takes a free bubble first, so both halves go in; with none free it takes
+// a selected one out again.
+TEST(DriverTap, ABubbleTapByPiecePicksAFreeBubbleFirst) {
+    BoardFixture game;
+    game.BuildLevel({u"YOYO", u"KOYUN"}, {u"YO", u"KO", u"YO", u"YUN"});
+    Driver driver{game.Runtime(), game.Prefs(), [] {}};
+    auto tap = [&](const char* piece) {
+        return Json::parse(driver.HandleLine(std::string(R"({"cmd":"tap","bubble":")") + piece + "\"}"));
+    };
+    ASSERT_TRUE(tap("KO")["ok"].get<bool>());
+    ASSERT_TRUE(tap("KO")["ok"].get<bool>());  // the only KO is selected: the tap takes it out
+    EXPECT_TRUE(game.input->currentTextBuilder.empty());
+    ASSERT_TRUE(tap("YO")["ok"].get<bool>());
+    ASSERT_TRUE(tap("YO")["ok"].get<bool>());
+    EXPECT_EQ(game.input->currentTextBuilder, u"YOYO");
+    game.Advance(1.0);
+    EXPECT_TRUE(game.Word(u"YOYO").isSolved);
 }
 
 TEST_F(DriverTest, PressSaysWhyAButtonWasNotPressed) {
