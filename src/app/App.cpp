@@ -37,6 +37,7 @@ int RunApp(int argc, char** argv) {
     int exitCode = 0;
     auto options = AppOptions::Parse(argc, argv, exitCode);
     if (!options) return exitCode;
+    UseAssetsFolder(options->assetsDir);  // before anything reads content, the bot included
     App app(std::move(*options));
     return app.Run();
 }

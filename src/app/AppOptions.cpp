@@ -4,6 +4,10 @@
 
 #include <iostream>
 
+#include "platform/audio/Audio.h"
+#include "platform/data/Localization.h"
+#include "platform/data/Resources.h"
+
 namespace {
 constexpr const char* kVersion = "0.1.0";
 }
@@ -18,6 +22,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, int& exitCode
     cli.add_option("--scene", o.scene, "scene to start with")->capture_default_str();
     cli.add_option("--seed", o.seed, "seed of the random generators");
     cli.add_option("--frames", o.frames, "headless: run this many frames, then quit")->check(CLI::NonNegativeNumber);
+    cli.add_option("--assets", o.assetsDir, "content folder (Resources, Localization, Sounds; default: the built-in one)")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--settings", o.settingsFile, "JSON settings file (default: <data-dir>/settings.json)");
     cli.add_option("--privacy-policy", o.privacyPolicy, "address of the privacy-policy page");
     cli.add_option("--remote-config-url", o.remoteConfigUrl,
@@ -34,4 +40,11 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, int& exitCode
     }
     exitCode = 0;
     return o;
+}
+
+void UseAssetsFolder(const std::filesystem::path& dir) {
+    if (dir.empty()) return;
+    engine::Resources::SetRoot(dir / "Resources");
+    engine::Localization::SetRoot(dir / "Localization");
+    engine::Audio::SetSoundsFolder(dir / "Sounds");
 }

@@ -10,6 +10,7 @@ struct AppOptions {
     bool drive = false;
     std::filesystem::path dataDir;       // empty: the per-user data folder
     std::filesystem::path settingsFile;  // empty: <dataDir>/settings.json when present
+    std::filesystem::path assetsDir;     // empty: the content folder built into the game
     std::string scene = "SplashScene";
     std::optional<std::uint32_t> seed;
     std::optional<long> frames;          // headless: run this many frames, then quit
@@ -24,3 +25,8 @@ struct AppOptions {
     // option); `exitCode` then says how.
     static std::optional<AppOptions> Parse(int argc, char** argv, int& exitCode);
 };
+
+// Reads the level content, the localization tables and the sounds from the Resources, Localization
+// and Sounds folders under `dir`, so content can be tried without rebuilding the game. An empty
+// path leaves the folders as they are.
+void UseAssetsFolder(const std::filesystem::path& dir);
