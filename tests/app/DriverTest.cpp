@@ -152,6 +152,13 @@ TEST_F(DriverTest, SeedReseedsTheGlobalGeneratorAndTheRegisteredOnes) {
     for (int v : first) EXPECT_EQ(engine::Random::Range(0, 1000), v);
     EXPECT_EQ(boardSeed, 4242u);
     DriverHooks::seeded.Remove(this);
+    // --seed comes before the scenes are registered: a follower added later still gets it, at once.
+    std::uint32_t lateSeed = 0;
+    DriverHooks::FollowSeed(&lateSeed, [&](std::uint32_t s) { lateSeed = s; });
+    EXPECT_EQ(lateSeed, 4242u);
+    DriverHooks::seeded.Remove(&lateSeed);
+    DriverHooks::runSeed.reset();
+    CreateCircleWordObjects::seedFromClock = true;
 }
 
 namespace {
