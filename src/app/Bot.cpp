@@ -180,6 +180,12 @@ bool Bot::WaitForLevel() {
 
 bool Bot::CheckBooks() {
     const int level = PlayerPrefs::GetInt(Constants::userLevel);
+    int levelCount = 0;
+    for (const Title& title : levelSystem_.levelInfo)
+        for (const InnerTitle& inner : title.innerLevel) levelCount += inner.innerLevelCount;
+    if (level > levelCount)
+        return Fail("\"UserLevel\" never exceeds the level count: it is " + std::to_string(level) + " of " +
+                    std::to_string(levelCount) + " levels");
     if (level != expectedLevel_)
         return Fail("\"UserLevel\" rises by exactly one per completed level: it is " + std::to_string(level) +
                     ", expected " + std::to_string(expectedLevel_) + " after " + std::to_string(completed_) +
@@ -362,7 +368,10 @@ Bot::Outcome Bot::FinishLevel() {
             engine::SceneObject* o = runtime_->FindObject(path);
             return o && o->ActiveSelf();
         };
-        if (active(kGameOver)) return Outcome::GameOver;
+        if (active(kGameOver)) {
+            ++completed_;  // the last level of the game, completed
+            return Outcome::GameOver;
+        }
         if (active(kCongrats)) {
             if (congratsShown < 0) congratsShown = waited;
             if (!shotCongrats_ && waited - congratsShown > 1.1) {
@@ -463,6 +472,7 @@ int Bot::Run() {
             ShowProgress();
         } else if (outcome == Outcome::GameOver) {
             gameOver = true;
+            ShowProgress();
             CheckBooks();  // the last level's progress and award stand too
             break;
         } else if (outcome == Outcome::Broken) {
