@@ -338,7 +338,7 @@ THEMES = {
 "enerji kaynakları": """güneş rüzgar kömür petrol nükleer jeotermal""",
 "harita terimleri": """enlem boylam ekvator meridyen kutup harita ölçek lejant pusula""",
 "bebek eşyaları": """biberon emzik bez mama önlük beşik puset çıngırak""",
-"eşyaların yapıldığı malzemeler": """tahta cam plastik metal kağıt karton deri kauçuk seramik porselen kristal çelik""",
+"malzeme türleri": """tahta cam plastik metal kağıt karton deri kauçuk seramik porselen kristal çelik""",
 "internet": """site sayfa bağlantı şifre parola kullanıcı profil mesaj sohbet video indirme yükleme
  arama forum""",
 "bilim dalları": """jeoloji astronomi genetik ekoloji arkeoloji antropoloji zooloji botanik
