@@ -80,7 +80,7 @@ void LoadUserData::CheckDayInfo(int dayOfYear) {
     // whether or not the game was opened on 1 January: count it as day 0 of the new year. A stored
     // day only a little ahead is a clock set back (or a flight west across midnight); that is no
     // new day, and nothing changes until the calendar catches up.
-    if (today - dayOfYear > newYearGapDays) {
+    if (today > dayOfYear + newYearGapDays) {
         today = 0;
         PlayerPrefs::SetInt(Constants::dailyGameToday, 0);
     }

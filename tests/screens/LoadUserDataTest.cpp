@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "content/Constants.h"
 #include "economy/BudgetManager.h"
 #include "platform/core/Time.h"
@@ -136,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
         RolloverCase{"OneDayBackAcrossNewYear", 2, 3, 5, 1, 2, 3, 5, false},
         RolloverCase{"HalfAYearBackIsStillAStepBack", 200, 3, 5, 17, 200, 3, 5, false},
         RolloverCase{"MoreThanHalfAYearAheadIsANewYear", 200, 3, 5, 16, 16, 4, 9, true},
-        RolloverCase{"BackToTheStoredDayAfterAStepBack", 162, 3, 5, 162, 162, 3, 5, false}),
+        RolloverCase{"BackToTheStoredDayAfterAStepBack", 162, 3, 5, 162, 162, 3, 5, false},
+        // A damaged stored day is read as long past, whichever way it is out of range.
+        RolloverCase{"DamagedDayFarAhead", INT_MAX, 5, 5, 40, 40, 5, 10, true},
+        RolloverCase{"DamagedDayFarBehind", INT_MIN, 5, 5, 40, 40, 5, 10, true}),
     [](const testing::TestParamInfo<RolloverCase>& info) { return std::string(info.param.name); });
 
 TEST(LoadUserData, SteppingTheClockBackAndForthFarmsNoSpin) {
