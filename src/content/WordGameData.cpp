@@ -26,8 +26,9 @@ void DropEmptyWords(DataFromJson& content, const std::string& path) {
         }
     }
     if (dropped > 0)
-        spdlog::warn("level content {} has {} empty word(s), the first in item {}; they are left out, fix the file",
-                     path, dropped, firstItem);
+        spdlog::warn(
+            "level content {} has {} empty word(s), the first in item {}; they are left out, fix the file",
+            path, dropped, firstItem);
 }
 
 bool ReadJsonContent(const std::string& path, DataFromJson& target) {

@@ -76,8 +76,10 @@ std::optional<DataFromJson> XmlParser::ParsePuzzles(std::string_view xml, std::s
             int dropped = 0;
             std::vector<std::string> words = SplitSet(std::move(markup), dropped);
             if (dropped > 0)
-                spdlog::warn("level content {}: item {} <{}> has {} empty word(s) (a stray comma); they are left "
-                             "out, fix the file", what, counter, name, dropped);
+                spdlog::warn(
+                    "level content {}: item {} <{}> has {} empty word(s) (a stray comma); they are left "
+                    "out, fix the file",
+                    what, counter, name, dropped);
             if (!words.empty()) container.categoryList.emplace_back(std::move(words));
         }
         result.wordList.push_back(std::move(container));
