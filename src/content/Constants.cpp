@@ -1,5 +1,7 @@
 #include "content/Constants.h"
 
+#include "content/StoredRanges.h"
+
 namespace {
 
 // A function-local value, so the table's reference is valid whatever order start-up runs in.
@@ -7,6 +9,9 @@ std::string& PrivacyPolicyValue() {
     static std::string value = Constants::defaultPrivacyPolicy;
     return value;
 }
+
+// Before anything of the game reads a stored counter.
+[[maybe_unused]] const bool storedRangesRegistered = StoredRanges::Register();
 
 }  // namespace
 

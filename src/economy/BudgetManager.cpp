@@ -1,6 +1,7 @@
 #include "economy/BudgetManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <spdlog/spdlog.h>
 
@@ -37,15 +38,25 @@ int BudgetManager::GetCategoryAward(int index) const {
     return awardsForPerCategoryFinishing[static_cast<std::size_t>(std::clamp(index, 0, last))];
 }
 
+namespace {
+
+// The balance saturates at the int limits instead of wrapping round to a debt.
+int Saturated(long long balance) {
+    return static_cast<int>(
+        std::clamp<long long>(balance, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 bool BudgetManager::TryToSpend(int amount) {
     if (targetBudget < amount) return false;
-    StoreBalance(targetBudget - amount);
+    StoreBalance(Saturated(static_cast<long long>(targetBudget) - amount));
     UpdateBudgetText();
     return true;
 }
 
 void BudgetManager::Earn(int amount) {
-    StoreBalance(amount + targetBudget);
+    StoreBalance(Saturated(static_cast<long long>(amount) + targetBudget));
     UpdateBudgetText();
     spdlog::debug("budget: earned {} gems, balance {}", amount, targetBudget);
 }

@@ -1,6 +1,8 @@
 #include "content/GameDataController.h"
 
 #include <chrono>
+#include <map>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -88,6 +90,22 @@ TEST_F(GameDataControllerTest, LimitWithModZeroIsDroppedAndTheRestKept) {
 TEST_F(GameDataControllerTest, ValuesThatAreNotTheRecordAreRefused) {
     for (const char* text : {"", "oops", "[]", R"({"staticLevelIndexes":"3"})", R"({"levelLimits":[{"mod":"x"}]})"})
         EXPECT_FALSE(GameDataController::ParseHiddenCategories(text)) << text;
+}
+
+// Numbers beyond an int were cast unchecked (the sanitizer build stopped two seconds after start),
+// and a value nested thousands deep cost the fetch thread its stack.
+TEST_F(GameDataControllerTest, OutOfRangeOrDeeplyNestedValuesAreRefused) {
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+    for (const std::string& text :
+         {std::string(R"({"staticLevelIndexes":[1e20]})"), std::string(R"({"staticLevelIndexes":[4294967297]})"),
+          std::string(R"({"levelLimits":[{"minLevel":0,"maxLevel":1e10,"mod":7}]})"),
+          std::string(R"({"levelLimits":[{"minLevel":0,"maxLevel":10,"mod":-1e30}]})"),
+          R"({"staticLevelIndexes":)" + deep + "}"})
+        EXPECT_FALSE(GameDataController::ParseHiddenCategories(text)) << text.substr(0, 80);
+
+    std::map<std::string, std::string> values{{"kept", "1"}};
+    EXPECT_FALSE(engine::HttpFetcher::ParseValues(R"({"HiddenCategories":)" + deep + "}", values));
+    EXPECT_EQ(values.size(), 1u);
 }
 
 // A loopback server playing the remote configuration service.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,20 @@ TEST_F(Budget, ASecondManagerRemovesItselfAndTheFirstKeepsItsBalanceAndDisplays)
     Advance(0.5);
     EXPECT_EQ(Shown(), "600");  // the new scene's display is registered with the first manager
     EXPECT_EQ(Runtime().FindAllInActiveScene<BudgetManager>().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Near the int limit an award used to wrap round to a debt of two billion gems.
+TEST_F(Budget, TheBalanceSaturatesAtTheIntLimit) {
+    StartWith(std::numeric_limits<int>::max() - 40);
+    Manager().Earn(Constants::rewardedVideoAward);
+    EXPECT_EQ(Manager().targetBudget, std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs().GetInt(Constants::totalBudget), std::numeric_limits<int>::max());
+    EXPECT_TRUE(Manager().TryToSpend(Constants::takeAWordCost));
+    EXPECT_EQ(Manager().targetBudget, std::numeric_limits<int>::max() - Constants::takeAWordCost);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ public:
     // The current store, or the memory-only stand-in when none is set.
     static PreferenceStore& Store();
 
-    static int GetInt(std::string_view key, int def = 0) { return Store().GetInt(key, def); }
+    // A stored value outside the key's range (SetIntRange) reads as the nearest bound.
+    static int GetInt(std::string_view key, int def = 0);
     static float GetFloat(std::string_view key, float def = 0.0f) { return Store().GetFloat(key, def); }
     static std::string GetString(std::string_view key, std::string_view def = "")
     {
@@ -31,6 +32,11 @@ public:
     static void DeleteAll() { Store().DeleteAll(); }
 
     static void Save() { Store().Save(); }
+
+    // Stored integers come from outside the game too (an old or edited store, a test driver); the
+    // game reads these keys within [min, max], so no arithmetic on them can overflow. A value
+    // outside is reported once per key.
+    static void SetIntRange(std::string_view key, int min, int max);
 };
 
 }  // namespace engine
