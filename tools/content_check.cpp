@@ -18,11 +18,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path assets = argv[1];
-    const std::filesystem::path allowDir = argc > 2 ? std::filesystem::path(argv[2]) : assets / ".." / "tools" / "content";
+    const std::filesystem::path allowDir =
+        argc > 2 ? std::filesystem::path(argv[2]) : assets / ".." / "tools" / "content";
     spdlog::set_level(spdlog::level::warn);  // the readers' own diagnostics show only when something is wrong
     ContentChecker checker;
     checker.CheckAssets(assets, allowDir, ContentChecker::ShippedLanguages());
-    for (const auto& note : checker.Notes()) std::printf("%s%s", note.c_str(), note.ends_with('\n') ? "" : "\n");
+    for (const auto& note : checker.Notes())
+        std::printf("%s%s", note.c_str(), note.ends_with('\n') ? "" : "\n");
     for (const auto& problem : checker.Problems()) std::printf("PROBLEM: %s\n", problem.c_str());
     if (!checker.Problems().empty()) {
         std::printf("%zu problem(s)\n", checker.Problems().size());

@@ -13,8 +13,12 @@
 
 namespace {
 
-const CheckedLanguage& Turkish() { return ContentChecker::ShippedLanguages()[0]; }
-const CheckedLanguage& English() { return ContentChecker::ShippedLanguages()[1]; }
+const CheckedLanguage& Turkish() {
+    return ContentChecker::ShippedLanguages()[0];
+}
+const CheckedLanguage& English() {
+    return ContentChecker::ShippedLanguages()[1];
+}
 
 WordContainer Item(int index, std::string name, std::vector<std::vector<std::string>> sets) {
     WordContainer item;
@@ -49,7 +53,9 @@ CheckedLevel Level(int seed, std::size_t count, std::size_t letters) {
     return level;
 }
 
-CheckedLevel Words(std::vector<std::u16string> words) { return {"L", std::move(words)}; }
+CheckedLevel Words(std::vector<std::u16string> words) {
+    return {"L", std::move(words)};
+}
 
 }  // namespace
 
@@ -80,15 +86,17 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"a plain level passes", Item(0, "MEYVELER", {{"ELMA", "ARMUT"}, {"KİRAZ"}}), ""},
         ItemCase{"an empty word", Item(0, "MEYVELER", {{"ELMA", "", "ARMUT", "KİRAZ"}}), "empty word"},
         ItemCase{"two words are too few", Item(0, "MEYVELER", {{"ELMA", "ARMUT"}}), "2 words"},
-        ItemCase{"a repeat does not count as a third word", Item(0, "MEYVELER", {{"ELMA", "ARMUT"}, {"ELMA"}}),
-                 "2 words"},
+        ItemCase{"a repeat does not count as a third word",
+                 Item(0, "MEYVELER", {{"ELMA", "ARMUT"}, {"ELMA"}}), "2 words"},
         ItemCase{"a word that begins another", Item(0, "ORANLAR", {{"ORAN", "ORANTI", "KESİR"}}),
                  "ORAN begins ORANTI"},
-        ItemCase{"a fourth row of the grid", Item(0, "UZUN", {{"AAAAAAAAAAA", "BBBBBBBBBBB"}, {"CCCCCCCCCCC", "DDDDDDDDDDD"}}),
+        ItemCase{"a fourth row of the grid",
+                 Item(0, "UZUN", {{"AAAAAAAAAAA", "BBBBBBBBBBB"}, {"CCCCCCCCCCC", "DDDDDDDDDDD"}}),
                  "do not fit the grid's three rows"},
         ItemCase{"markup in the category name", Item(0, "FRUIT &amp; VEG", {{"ELMA", "ARMUT", "KİRAZ"}}),
                  "holds markup"},
-        ItemCase{"a name of only the hidden mark", Item(0, "*", {{"ELMA", "ARMUT", "KİRAZ"}}), "empty category name"},
+        ItemCase{"a name of only the hidden mark", Item(0, "*", {{"ELMA", "ARMUT", "KİRAZ"}}),
+                 "empty category name"},
         ItemCase{"letters outside the language", Item(0, "OYUNLAR", {{"QUIZ", "ELMA", "ARMUT"}}),
                  "letters outside the language"},
         ItemCase{"a word twice in one level", Item(0, "MEYVELER", {{"ELMA", "ARMUT"}, {"ELMA", "KİRAZ"}}),
@@ -97,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "categoryIndex is 3"}),
     [](const auto& info) {
         std::string n = info.param.name;
-        std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        std::replace_if(
+            n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
         return n;
     });
 
@@ -122,34 +131,38 @@ TEST_P(ContentRepetition, KeepsLevelsFromFeelingRepeated) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentRepetition,
-    testing::Values(
-        RepetitionCase{"a word in three levels passes",
-                       {Words({u"AT", u"BE", u"CE", u"DE"}), Words({u"AT", u"FE", u"GE", u"HE"}),
-                        Words({u"AT", u"JE", u"KE", u"LE"})},
-                       {},
-                       ""},
-        RepetitionCase{"a word in four levels",
-                       {Words({u"AT", u"BE", u"CE", u"DE"}), Words({u"AT", u"FE", u"GE", u"HE"}),
-                        Words({u"AT", u"JE", u"KE", u"LE"}), Words({u"AT", u"ME", u"NE", u"PE"})},
-                       {},
-                       "AT is in 4 classic levels"},
-        RepetitionCase{"half of the smaller level shared passes",
-                       {Words({u"AT", u"BE", u"CE", u"DE"}), Words({u"AT", u"BE", u"GE", u"HE", u"JE"})}, {}, ""},
-        RepetitionCase{"more than half shared",
-                       {Words({u"AT", u"BE", u"CE", u"DE"}), Words({u"AT", u"BE", u"CE", u"HE", u"JE", u"KE"})},
-                       {},
-                       "classic levels 0 and 1 share 3"},
-        RepetitionCase{"two daily puzzles sharing more than half",
-                       {},
-                       {Words({u"AT", u"BE", u"CE"}), Words({u"AT", u"BE", u"DE"})},
-                       "daily puzzles 0 and 1 share 2"},
-        RepetitionCase{"a daily puzzle with a classic level's words in another order",
-                       {Words({u"AT", u"BE", u"CE"})},
-                       {Words({u"CE", u"AT", u"BE"})},
-                       "daily puzzle 0 has the words of classic level 0"}),
+    testing::Values(RepetitionCase{"a word in three levels passes",
+                                   {Words({u"AT", u"BE", u"CE", u"DE"}), Words({u"AT", u"FE", u"GE", u"HE"}),
+                                    Words({u"AT", u"JE", u"KE", u"LE"})},
+                                   {},
+                                   ""},
+                    RepetitionCase{"a word in four levels",
+                                   {Words({u"AT", u"BE", u"CE", u"DE"}), Words({u"AT", u"FE", u"GE", u"HE"}),
+                                    Words({u"AT", u"JE", u"KE", u"LE"}), Words({u"AT", u"ME", u"NE", u"PE"})},
+                                   {},
+                                   "AT is in 4 classic levels"},
+                    RepetitionCase{
+                        "half of the smaller level shared passes",
+                        {Words({u"AT", u"BE", u"CE", u"DE"}), Words({u"AT", u"BE", u"GE", u"HE", u"JE"})},
+                        {},
+                        ""},
+                    RepetitionCase{"more than half shared",
+                                   {Words({u"AT", u"BE", u"CE", u"DE"}),
+                                    Words({u"AT", u"BE", u"CE", u"HE", u"JE", u"KE"})},
+                                   {},
+                                   "classic levels 0 and 1 share 3"},
+                    RepetitionCase{"two daily puzzles sharing more than half",
+                                   {},
+                                   {Words({u"AT", u"BE", u"CE"}), Words({u"AT", u"BE", u"DE"})},
+                                   "daily puzzles 0 and 1 share 2"},
+                    RepetitionCase{"a daily puzzle with a classic level's words in another order",
+                                   {Words({u"AT", u"BE", u"CE"})},
+                                   {Words({u"CE", u"AT", u"BE"})},
+                                   "daily puzzle 0 has the words of classic level 0"}),
     [](const auto& info) {
         std::string n = info.param.name;
-        std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        std::replace_if(
+            n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
         return n;
     });
 
@@ -171,7 +184,8 @@ protected:
     }
     std::vector<CheckedLevel> Daily(std::vector<std::pair<std::size_t, std::size_t>> shapes) const {
         std::vector<CheckedLevel> out;
-        for (std::size_t i = 0; i < shapes.size(); ++i) out.push_back(Level(100 + i, shapes[i].first, shapes[i].second));
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            out.push_back(Level(100 + i, shapes[i].first, shapes[i].second));
         return out;
     }
 
@@ -211,7 +225,9 @@ TEST_F(ContentCurve, DailyPuzzlesStaySteadyInTheMiddle) {
         std::vector<std::pair<std::size_t, std::size_t>> daily;
         const char* refusal;
     } cases[] = {
-        {"a band of daily puzzles far harder than the rest", {{4, 4}, {4, 4}, {6, 6}, {6, 6}, {4, 4}, {4, 4}}, "stray"},
+        {"a band of daily puzzles far harder than the rest",
+         {{4, 4}, {4, 4}, {6, 6}, {6, 6}, {4, 4}, {4, 4}},
+         "stray"},
         {"daily puzzles as easy as the first levels", {{3, 3}, {3, 3}, {3, 3}, {3, 3}}, "are not between"},
         {"daily puzzles as hard as the last levels", {{6, 6}, {6, 6}}, "are not between"},
     };
@@ -253,27 +269,38 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ContentLevelSystem,
     testing::Values(
         SystemCase{"counts that match pass",
-                   {{Title{"Titles/A", {InnerTitle{"Titles/A/1", 3}, InnerTitle{"Titles/A/2", 2}}}}}, 5, ""},
+                   {{Title{"Titles/A", {InnerTitle{"Titles/A/1", 3}, InnerTitle{"Titles/A/2", 2}}}}},
+                   5,
+                   ""},
         SystemCase{"fewer levels than the content",
-                   {{Title{"Titles/A", {InnerTitle{"Titles/A/1", 3}, InnerTitle{"Titles/A/2", 2}}}}}, 6,
+                   {{Title{"Titles/A", {InnerTitle{"Titles/A/1", 3}, InnerTitle{"Titles/A/2", 2}}}}},
+                   6,
                    "counts 5 levels but the content holds 6"},
         SystemCase{"more levels than the content",
-                   {{Title{"Titles/A", {InnerTitle{"Titles/A/1", 3}, InnerTitle{"Titles/A/2", 2}}}}}, 4,
+                   {{Title{"Titles/A", {InnerTitle{"Titles/A/1", 3}, InnerTitle{"Titles/A/2", 2}}}}},
+                   4,
                    "counts 5 levels but the content holds 4"},
         SystemCase{"an inner category without levels",
-                   {{Title{"Titles/A", {InnerTitle{"Titles/A/1", 5}, InnerTitle{"Titles/A/2", 0}}}}}, 5,
+                   {{Title{"Titles/A", {InnerTitle{"Titles/A/1", 5}, InnerTitle{"Titles/A/2", 0}}}}},
+                   5,
                    "inner category Titles/A/2 has no levels"},
         SystemCase{"a title without inner categories",
-                   {{Title{"Titles/A", {InnerTitle{"Titles/A/1", 5}}}, Title{"Titles/A", {}}}}, 5,
+                   {{Title{"Titles/A", {InnerTitle{"Titles/A/1", 5}}}, Title{"Titles/A", {}}}},
+                   5,
                    "title Titles/A has no inner categories"},
-        SystemCase{"a title named in one table only", {{Title{"Titles/B", {InnerTitle{"Titles/A/1", 5}}}}}, 5,
+        SystemCase{"a title named in one table only",
+                   {{Title{"Titles/B", {InnerTitle{"Titles/A/1", 5}}}}},
+                   5,
                    "title Titles/B has no name in the EN table"},
-        SystemCase{"an inner category without a name", {{Title{"Titles/A", {InnerTitle{"Titles/A/9", 5}}}}}, 5,
+        SystemCase{"an inner category without a name",
+                   {{Title{"Titles/A", {InnerTitle{"Titles/A/9", 5}}}}},
+                   5,
                    "inner category Titles/A/9 has no name in the TR table"},
         SystemCase{"no titles at all", {}, 0, "has no titles"}),
     [](const auto& info) {
         std::string n = info.param.name;
-        std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        std::replace_if(
+            n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
         return n;
     });
 
@@ -367,7 +394,8 @@ protected:
     static std::string Xml(const std::vector<std::string>& sets) {
         std::string out = "<puzzles>";
         for (const auto& s : sets)
-            out += "<item><category>THINGS</category><set1>" + s + "</set1><set2></set2><set3></set3><set4></set4></item>";
+            out += "<item><category>THINGS</category><set1>" + s +
+                   "</set1><set2></set2><set3></set3><set4></set4></item>";
         return out + "</puzzles>";
     }
     std::vector<std::string> Run() {
@@ -396,13 +424,13 @@ TEST_F(ContentAssets, RefusesFaultsInTheFiles) {
          Xml({"apple,,pear,plum", "cat,dog,cow"}), "EN_Levels.xml: 1 empty word"},
         {"a trailing comma", "Resources/DailyPuzzles/DailyPuzzles_EN.xml", Xml({"red,green,blue,"}),
          "DailyPuzzles_EN.xml: 1 empty word"},
-        {"an empty string in a word list", "Resources/Words.json", Json({{"ELMA", "", "ARMUT", "KİRAZ"}, {"KEDİ", "KÖPEK", "TAVŞAN"}}),
-         "Words.json: 1 empty word"},
+        {"an empty string in a word list", "Resources/Words.json",
+         Json({{"ELMA", "", "ARMUT", "KİRAZ"}, {"KEDİ", "KÖPEK", "TAVŞAN"}}), "Words.json: 1 empty word"},
         {"a level the system does not count", "Resources/Words.json",
          Json({{"ELMA", "ARMUT", "KİRAZ"}, {"KEDİ", "KÖPEK", "TAVŞAN"}, {"MAVİ", "SARI", "YEŞİL"}}),
          "TR: the level system counts 2 levels but the content holds 3"},
-        {"a daily puzzle that replays a classic level", "Resources/DailyWords.json", Json({{"KEDİ", "TAVŞAN", "KÖPEK"}}),
-         "daily puzzle 0 has the words of classic level 1"},
+        {"a daily puzzle that replays a classic level", "Resources/DailyWords.json",
+         Json({{"KEDİ", "TAVŞAN", "KÖPEK"}}), "daily puzzle 0 has the words of classic level 1"},
         {"a word the dictionary does not know", "Resources/LocalizedLevels/EN_Levels.xml",
          Xml({"apple,pear,plum", "cat,dog,zqxwv"}), "ZQXWV is not in the dictionary"},
         {"an unreadable level system", "Resources/LevelInfos/EN.json", "{", "EN level system does not parse"},
@@ -419,6 +447,8 @@ TEST_F(ContentAssets, RefusesFaultsInTheFiles) {
 TEST_F(ContentAssets, RefusesContentShorterThanTheGameShips) {
     ContentChecker checker;
     checker.CheckAssets(dir_.Path(), dir_ / "allow", ContentChecker::ShippedLanguages());
-    EXPECT_TRUE(Mentions(checker.Problems(), "TR: 2 classic levels, fewer than the 1000")) << All(checker.Problems());
-    EXPECT_TRUE(Mentions(checker.Problems(), "EN: 1 daily puzzles, fewer than the 365")) << All(checker.Problems());
+    EXPECT_TRUE(Mentions(checker.Problems(), "TR: 2 classic levels, fewer than the 1000"))
+        << All(checker.Problems());
+    EXPECT_TRUE(Mentions(checker.Problems(), "EN: 1 daily puzzles, fewer than the 365"))
+        << All(checker.Problems());
 }

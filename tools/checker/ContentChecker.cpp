@@ -25,20 +25,23 @@ namespace {
 
 constexpr std::size_t kMinWords = 3, kMaxWords = 10;
 
-std::string U8(const std::u16string& word) { return engine::Utf16ToUtf8(word); }
+std::string U8(const std::u16string& word) {
+    return engine::Utf16ToUtf8(word);
+}
 
 // Phrase names the game asks the localization tables for.
 std::vector<std::string> FixedPhrases() {
     std::vector<std::string> names = {"HiddenCategory", "Level", "LEVEL"};
     for (int n = 1; n <= 5; ++n) names.push_back("LevelFinishMessage/" + std::to_string(n));
-    for (const char* n : {"24_1", "24_2", "24_3", "48_1", "48_2", "128_1", "128_2", "DailyGift1", "DailyGift2",
-                          "FirstChar"})
+    for (const char* n :
+         {"24_1", "24_2", "24_3", "48_1", "48_2", "128_1", "128_2", "DailyGift1", "DailyGift2", "FirstChar"})
         names.push_back(std::string("Notifications/") + n);
     for (int n = 0; n < 8; ++n) names.push_back("Tutorial/Message" + std::to_string(n));
     for (const char* a : {"SolvingWord", "SolvingWordWithoutHint", "UsingTakeALetter", "UsingTakeAWord",
                           "RewardedVideo", "DailyCrossword", "WheelOfFortune"}) {
         names.push_back(std::string("Achievements/") + a + "/Desc");
-        for (int s = 1; s <= 3; ++s) names.push_back(std::string("Achievements/") + a + "/Title" + std::to_string(s));
+        for (int s = 1; s <= 3; ++s)
+            names.push_back(std::string("Achievements/") + a + "/Title" + std::to_string(s));
     }
     return names;
 }
@@ -52,7 +55,8 @@ std::size_t EmptyWordsInJson(const std::string& text) {
     for (const auto& item : data["wordList"]) {
         if (!item.is_object() || !item.contains("categoryList") || !item["categoryList"].is_array()) continue;
         for (const auto& set : item["categoryList"]) {
-            if (!set.is_object() || !set.contains("innerCategoryList") || !set["innerCategoryList"].is_array())
+            if (!set.is_object() || !set.contains("innerCategoryList") ||
+                !set["innerCategoryList"].is_array())
                 continue;
             for (const auto& word : set["innerCategoryList"])
                 if (word.is_string() && word.get<std::string>().empty()) ++empty;
@@ -70,7 +74,7 @@ std::size_t EmptyWordsInXml(const std::string& text) {
             if (end == std::string::npos) break;
             std::string body = text.substr(start, end - start);
             body.erase(std::remove(body.begin(), body.end(), ' '), body.end());
-            if (body.empty()) continue;  // an empty set is no word at all
+            if (body.empty()) continue;            // an empty set is no word at all
             std::stringstream pieces(body + ",");  // a trailing comma still ends one piece
             for (std::string piece; std::getline(pieces, piece, ',');)
                 if (piece.empty()) ++empty;
@@ -92,7 +96,8 @@ struct Band {
 };
 
 // Average words per level and letters per word over the levels of each band, leaving out `skip`.
-std::vector<Band> Bands(const std::vector<CheckedLevel>& levels, int band, const std::set<std::size_t>& skip) {
+std::vector<Band> Bands(const std::vector<CheckedLevel>& levels, int band,
+                        const std::set<std::size_t>& skip) {
     std::vector<Band> out;
     for (std::size_t start = 0; start < levels.size(); start += band) {
         Band b;
@@ -122,7 +127,9 @@ const std::vector<CheckedLanguage>& ContentChecker::ShippedLanguages() {
     return languages;
 }
 
-void ContentChecker::Problem(std::string line) { problems_.push_back(std::move(line)); }
+void ContentChecker::Problem(std::string line) {
+    problems_.push_back(std::move(line));
+}
 
 std::vector<CheckedLevel> ContentChecker::CheckItems(const DataFromJson& content, const CheckedLanguage& lang,
                                                      const std::string& label, bool jsonForm) {
@@ -133,7 +140,8 @@ std::vector<CheckedLevel> ContentChecker::CheckItems(const DataFromJson& content
         const std::string where = fmt::format("{} item {} ({})", label, k, item.categoryName);
         if (jsonForm && item.categoryIndex != static_cast<int>(k))
             Problem(fmt::format("{}: categoryIndex is {}", where, item.categoryIndex));
-        if (item.categoryName.find_first_not_of(" *") == std::string::npos) Problem(where + ": empty category name");
+        if (item.categoryName.find_first_not_of(" *") == std::string::npos)
+            Problem(where + ": empty category name");
         // The XML reader keeps the name's markup as written, so an entity would show on the board.
         if (item.categoryName.find_first_of("&<>") != std::string::npos)
             Problem(where + ": the category name holds markup; write it as plain text");
@@ -158,10 +166,11 @@ std::vector<CheckedLevel> ContentChecker::CheckItems(const DataFromJson& content
         for (const std::u16string& a : seen)
             for (const std::u16string& b : seen)
                 if (a != b && b.starts_with(a))
-                    Problem(fmt::format("{}: {} begins {}, which could then be impossible to spell", where, U8(a),
-                                        U8(b)));
+                    Problem(fmt::format("{}: {} begins {}, which could then be impossible to spell", where,
+                                        U8(a), U8(b)));
         if (seen.size() < kMinWords || seen.size() > kMaxWords)
-            Problem(fmt::format("{}: {} words (a level has {} to {})", where, seen.size(), kMinWords, kMaxWords));
+            Problem(
+                fmt::format("{}: {} words (a level has {} to {})", where, seen.size(), kMinWords, kMaxWords));
 
         // The grid's own rule at the game scene's sizes: a word past the third row would be dropped.
         auto words = CurrentWordsContainer::GatherWords(item.categoryList);
@@ -181,8 +190,8 @@ std::vector<CheckedLevel> ContentChecker::CheckItems(const DataFromJson& content
     return levels;
 }
 
-void ContentChecker::CheckRepetition(const std::vector<CheckedLevel>& classic, const std::vector<CheckedLevel>& daily,
-                                     const std::string& lang) {
+void ContentChecker::CheckRepetition(const std::vector<CheckedLevel>& classic,
+                                     const std::vector<CheckedLevel>& daily, const std::string& lang) {
     // Levels sharing words, found through the levels of each word.
     auto overlaps = [&](const std::vector<CheckedLevel>& levels, const char* what) {
         std::map<std::u16string, std::vector<std::size_t>> levelsOf;
@@ -195,8 +204,8 @@ void ContentChecker::CheckRepetition(const std::vector<CheckedLevel>& classic, c
                     if (j > i) ++shared[j];
             for (const auto& [j, n] : shared)
                 if (2 * n > std::min(levels[i].words.size(), levels[j].words.size()))
-                    Problem(fmt::format("{}: {}s {} and {} share {} of their words (at most half)", lang, what, i, j,
-                                        n));
+                    Problem(fmt::format("{}: {}s {} and {} share {} of their words (at most half)", lang,
+                                        what, i, j, n));
         }
         return levelsOf;
     };
@@ -211,37 +220,43 @@ void ContentChecker::CheckRepetition(const std::vector<CheckedLevel>& classic, c
     for (std::size_t i = 0; i < classic.size(); ++i)
         classicSets.emplace(std::set<std::u16string>(classic[i].words.begin(), classic[i].words.end()), i);
     for (std::size_t k = 0; k < daily.size(); ++k) {
-        const auto it = classicSets.find(std::set<std::u16string>(daily[k].words.begin(), daily[k].words.end()));
+        const auto it =
+            classicSets.find(std::set<std::u16string>(daily[k].words.begin(), daily[k].words.end()));
         if (it != classicSets.end())
-            Problem(fmt::format("{}: daily puzzle {} has the words of classic level {}", lang, k, it->second));
+            Problem(
+                fmt::format("{}: daily puzzle {} has the words of classic level {}", lang, k, it->second));
     }
 }
 
-void ContentChecker::CheckCurve(const std::vector<CheckedLevel>& classic, const std::vector<CheckedLevel>& daily,
-                                const LevelSystemInfo& system, const std::string& lang) {
+void ContentChecker::CheckCurve(const std::vector<CheckedLevel>& classic,
+                                const std::vector<CheckedLevel>& daily, const LevelSystemInfo& system,
+                                const std::string& lang) {
     std::set<std::size_t> easy;
     std::size_t start = 0;
     for (std::size_t t = 0; t < system.levelInfo.size(); ++t) {
         if (t) easy.insert(start);
-        for (const InnerTitle& inner : system.levelInfo[t].innerLevel) start += std::max(0, inner.innerLevelCount);
+        for (const InnerTitle& inner : system.levelInfo[t].innerLevel)
+            start += std::max(0, inner.innerLevelCount);
     }
     auto bands = Bands(classic, options_.band, easy);
     // A short last band would measure too few levels to rise or fall honestly.
-    if (bands.size() > 1 && bands.back().levels * 2 < static_cast<std::size_t>(options_.band)) bands.pop_back();
-    std::string table = fmt::format("{} difficulty per band of {} levels (first level of a title left out):\n"
-                                    "  levels      words  letters\n",
-                                    lang, options_.band);
+    if (bands.size() > 1 && bands.back().levels * 2 < static_cast<std::size_t>(options_.band))
+        bands.pop_back();
+    std::string table = fmt::format(
+        "{} difficulty per band of {} levels (first level of a title left out):\n"
+        "  levels      words  letters\n",
+        lang, options_.band);
     for (const Band& b : bands)
         table += fmt::format("  {:4}-{:<4}  {}   {}\n", b.first, b.last, Fixed(b.words), Fixed(b.letters));
     Note(table);
     for (std::size_t i = 1; i < bands.size(); ++i) {
         const Band &a = bands[i - 1], &b = bands[i];
         if (!(b.words > a.words))
-            Problem(fmt::format("{}: words per level do not rise from levels {}-{} to {}-{} ({} then {})", lang,
-                                a.first, a.last, b.first, b.last, Fixed(a.words), Fixed(b.words)));
+            Problem(fmt::format("{}: words per level do not rise from levels {}-{} to {}-{} ({} then {})",
+                                lang, a.first, a.last, b.first, b.last, Fixed(a.words), Fixed(b.words)));
         if (!(b.letters > a.letters))
-            Problem(fmt::format("{}: letters per word do not rise from levels {}-{} to {}-{} ({} then {})", lang,
-                                a.first, a.last, b.first, b.last, Fixed(a.letters), Fixed(b.letters)));
+            Problem(fmt::format("{}: letters per word do not rise from levels {}-{} to {}-{} ({} then {})",
+                                lang, a.first, a.last, b.first, b.last, Fixed(a.letters), Fixed(b.letters)));
     }
 
     // Daily puzzles: every band close to their own average, and that average inside the classic curve.
@@ -251,24 +266,27 @@ void ContentChecker::CheckCurve(const std::vector<CheckedLevel>& classic, const 
     for (const Band& b : Bands(daily, options_.band, {})) {
         if (std::abs(b.words - mean.words) > options_.dailySpread ||
             std::abs(b.letters - mean.letters) > options_.dailySpread)
-            Problem(fmt::format("{}: daily puzzles {}-{} stray from the steady daily difficulty ({} words of {} "
-                                "letters against {} of {})",
-                                lang, b.first, b.last, Fixed(b.words), Fixed(b.letters), Fixed(mean.words),
-                                Fixed(mean.letters)));
+            Problem(
+                fmt::format("{}: daily puzzles {}-{} stray from the steady daily difficulty ({} words of {} "
+                            "letters against {} of {})",
+                            lang, b.first, b.last, Fixed(b.words), Fixed(b.letters), Fixed(mean.words),
+                            Fixed(mean.letters)));
     }
     if (bands.size() > 1) {
         const Band &first = bands.front(), &last = bands.back();
         if (mean.words <= first.words || mean.words >= last.words || mean.letters <= first.letters ||
             mean.letters >= last.letters)
-            Problem(fmt::format("{}: the daily puzzles ({} words of {} letters) are not between the first and the "
-                                "last classic band ({} of {}, {} of {})",
-                                lang, Fixed(mean.words), Fixed(mean.letters), Fixed(first.words),
-                                Fixed(first.letters), Fixed(last.words), Fixed(last.letters)));
+            Problem(fmt::format(
+                "{}: the daily puzzles ({} words of {} letters) are not between the first and the "
+                "last classic band ({} of {}, {} of {})",
+                lang, Fixed(mean.words), Fixed(mean.letters), Fixed(first.words), Fixed(first.letters),
+                Fixed(last.words), Fixed(last.letters)));
     }
 }
 
 void ContentChecker::CheckLevelSystem(const LevelSystemInfo& system, std::size_t classicCount,
-                                      const std::map<std::string, engine::Json>& tables, const std::string& lang) {
+                                      const std::map<std::string, engine::Json>& tables,
+                                      const std::string& lang) {
     long total = 0;
     if (system.levelInfo.empty()) Problem(lang + ": the level system has no titles");
     auto named = [&](const std::string& what, const std::string& name) {
@@ -280,7 +298,8 @@ void ContentChecker::CheckLevelSystem(const LevelSystemInfo& system, std::size_t
     };
     for (const Title& title : system.levelInfo) {
         named("title", title.titleName);
-        if (title.innerLevel.empty()) Problem(fmt::format("{}: title {} has no inner categories", lang, title.titleName));
+        if (title.innerLevel.empty())
+            Problem(fmt::format("{}: title {} has no inner categories", lang, title.titleName));
         for (const InnerTitle& inner : title.innerLevel) {
             named("inner category", inner.innerTitleName);
             if (inner.innerLevelCount <= 0)
@@ -301,7 +320,8 @@ std::map<std::string, AllowEntry> ContentChecker::ReadAllowList(const fs::path& 
         return entries;
     }
     for (std::string line; std::getline(in, line);) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         const std::size_t gap = line.find_first_of(" \t");
         const std::string word = line.substr(0, gap);
@@ -337,7 +357,8 @@ ContentChecker::SpellCounts ContentChecker::CheckSpelling(const std::set<std::st
             Hunspell_spell(dict, capital.c_str())) {
             ++counts.known;
             if (allow.count(word))
-                Note(fmt::format("{} allow-list entry {} is known to the dictionary; it can go", lang.code, word));
+                Note(fmt::format("{} allow-list entry {} is known to the dictionary; it can go", lang.code,
+                                 word));
         } else if (allow.count(word)) {
             ++counts.allowListed;
         } else {
@@ -348,8 +369,8 @@ ContentChecker::SpellCounts ContentChecker::CheckSpelling(const std::set<std::st
     for (const auto& [word, entry] : allow)
         if (!words.count(word)) Note(fmt::format("{} allow-list entry {} is not used", lang.code, word));
     if (!words.empty() && static_cast<double>(allow.size()) >= options_.maxAllowShare * words.size())
-        Problem(fmt::format("{}: the allow-list holds {} entries for {} distinct words; keep it under {}%", lang.code,
-                            allow.size(), words.size(), options_.maxAllowShare * 100));
+        Problem(fmt::format("{}: the allow-list holds {} entries for {} distinct words; keep it under {}%",
+                            lang.code, allow.size(), words.size(), options_.maxAllowShare * 100));
     return counts;
 }
 
@@ -386,10 +407,11 @@ std::size_t ContentChecker::CheckAssets(const fs::path& assets, const fs::path& 
         // The readers take the language from the store, as the game does.
         engine::PlayerPrefs::SetString(Constants::langCode, lang.code);
         const bool jsonForm = lang.code == "TR";
-        const fs::path classicFile = assets / "Resources" /
-                                     (jsonForm ? "Words.json" : "LocalizedLevels/" + lang.code + "_Levels.xml");
-        const fs::path dailyFile = assets / "Resources" /
-                                   (jsonForm ? "DailyWords.json" : "DailyPuzzles/DailyPuzzles_" + lang.code + ".xml");
+        const fs::path classicFile =
+            assets / "Resources" / (jsonForm ? "Words.json" : "LocalizedLevels/" + lang.code + "_Levels.xml");
+        const fs::path dailyFile =
+            assets / "Resources" /
+            (jsonForm ? "DailyWords.json" : "DailyPuzzles/DailyPuzzles_" + lang.code + ".xml");
         for (const fs::path& file : {classicFile, dailyFile})
             if (const auto text = engine::Resources::LoadTextFile(file)) {
                 const std::size_t empty = jsonForm ? EmptyWordsInJson(*text) : EmptyWordsInXml(*text);
@@ -401,11 +423,11 @@ std::size_t ContentChecker::CheckAssets(const fs::path& assets, const fs::path& 
         const auto classic = CheckItems(content.loadedGameData, lang, lang.code + " classic", jsonForm);
         const auto daily = CheckItems(content.loadedDailyGameData, lang, lang.code + " daily", jsonForm);
         if (classic.size() < lang.minClassic)
-            Problem(fmt::format("{}: {} classic levels, fewer than the {} the game ships", lang.code, classic.size(),
-                                lang.minClassic));
+            Problem(fmt::format("{}: {} classic levels, fewer than the {} the game ships", lang.code,
+                                classic.size(), lang.minClassic));
         if (daily.size() < lang.minDaily)
-            Problem(fmt::format("{}: {} daily puzzles, fewer than the {} the game ships", lang.code, daily.size(),
-                                lang.minDaily));
+            Problem(fmt::format("{}: {} daily puzzles, fewer than the {} the game ships", lang.code,
+                                daily.size(), lang.minDaily));
         CheckRepetition(classic, daily, lang.code);
 
         LevelManager levels;
@@ -423,12 +445,13 @@ std::size_t ContentChecker::CheckAssets(const fs::path& assets, const fs::path& 
             dailyWords += level.words.size();
             for (const auto& w : level.words) distinct.insert(U8(w));
         }
-        const auto allow = ReadAllowList(allowDir / ("allowlist_" + engine::ToLower(lang.code, "en-US") + ".txt"));
+        const auto allow =
+            ReadAllowList(allowDir / ("allowlist_" + engine::ToLower(lang.code, "en-US") + ".txt"));
         const SpellCounts spelling = CheckSpelling(distinct, lang, allow);
         std::size_t inners = 0;
         for (const Title& t : levels.levelSystemInfo.levelInfo) inners += t.innerLevel.size();
-        Note(fmt::format("{}: {} classic levels ({} words), {} daily puzzles ({} words)", lang.code, classic.size(),
-                         classicWords, daily.size(), dailyWords));
+        Note(fmt::format("{}: {} classic levels ({} words), {} daily puzzles ({} words)", lang.code,
+                         classic.size(), classicWords, daily.size(), dailyWords));
         Note(fmt::format("{}: level system of {} titles / {} inner categories", lang.code,
                          levels.levelSystemInfo.levelInfo.size(), inners));
         Note(fmt::format("{}: {} distinct words, {} known to the dictionary, {} allow-listed", lang.code,

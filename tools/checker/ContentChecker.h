@@ -13,24 +13,24 @@
 #include "platform/data/Json.h"
 
 struct CheckedLanguage {
-    std::string code;        // "TR", "EN"
-    std::string culture;     // for the lower-case forms the dictionary knows
-    std::u16string letters;  // the capital letters a word may use
-    std::string dictionary;  // hunspell's name, e.g. "tr_TR"
+    std::string code;                          // "TR", "EN"
+    std::string culture;                       // for the lower-case forms the dictionary knows
+    std::u16string letters;                    // the capital letters a word may use
+    std::string dictionary;                    // hunspell's name, e.g. "tr_TR"
     std::size_t minClassic = 0, minDaily = 0;  // the counts the game ships with at least
 };
 
-// One level as the grid builds it: its category and its distinct words in gathering order.
+// One level as the grid builds it: its category and its distinct words.
 struct CheckedLevel {
     std::string name;
     std::vector<std::u16string> words;
 };
 
 struct CheckOptions {
-    int band = 50;                  // levels per band of the difficulty curve
-    int maxClassicUses = 3;         // classic levels a word may appear in
-    double maxAllowShare = 0.01;    // allow-list entries per distinct word, kept below this
-    double dailySpread = 0.5;       // how far a band of daily puzzles may stray from their average
+    int band = 50;                // levels per band of the difficulty curve
+    int maxClassicUses = 3;       // classic levels a word may appear in
+    double maxAllowShare = 0.01;  // allow-list entries per distinct word, kept below this
+    double dailySpread = 0.5;     // how far a band of daily puzzles may stray from their average
     std::filesystem::path dictionaryDir = "/usr/share/hunspell";
 };
 
