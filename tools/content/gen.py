@@ -3,7 +3,7 @@
 levels, the daily puzzles and the level systems ("LevelInfos/<lang>"), with the title and inner
 category phrases in both localization tables.
 
-Run from anywhere: python3 tools/content/gen.py
+Run from anywhere: python3 tools/content/gen.py (it runs gen_tables.py too, for the title names)
 Every choice is seeded, so the output is reproducible. When a language's pools run dry the
 generator writes what it could build, says what is missing (SHORTFALL lines) and exits 1.
 
@@ -23,6 +23,7 @@ import sys
 from xml.sax.saxutils import escape
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_tables  # noqa: E402
 import words_en  # noqa: E402
 import words_tr  # noqa: E402
 from curve import BAND, DAILY, EASY_COUNT, classic_target  # noqa: E402
@@ -383,6 +384,7 @@ def main():
 
     language("TR", words_tr.THEMES, tr_upper, TR_LETTERS, (1907, 2024), tr_writer)
     language("EN", words_en.THEMES, str.upper, EN_LETTERS, (1881, 2025), en_writer)
+    gen_tables.main()
     if shortfalls:
         print("%d shortfall(s): the content above is shorter than wanted" % len(shortfalls))
         return 1
