@@ -22,7 +22,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, int& exitCode
     cli.add_option("--scene", o.scene, "scene to start with")->capture_default_str();
     cli.add_option("--seed", o.seed, "seed of the random generators");
     cli.add_option("--frames", o.frames, "headless: run this many frames, then quit")->check(CLI::NonNegativeNumber);
-    cli.add_option("--assets", o.assetsDir, "content folder (Resources, Localization, Sounds; default: the built-in one)")
+    cli.add_option("--assets", o.assetsDir,
+                   "content folder (Resources, Localization, Sounds; default: the built-in one)")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--settings", o.settingsFile, "JSON settings file (default: <data-dir>/settings.json)");
     cli.add_option("--privacy-policy", o.privacyPolicy, "address of the privacy-policy page");

@@ -57,7 +57,8 @@ TEST(AppOptions, StartsWithTheSplashByDefault) {
 
 TEST(AppOptions, BadCommandLinesEndTheProcessWithAnError) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames", "-1"}, {"--seed", "many"}, {"--assets", "/no/such/folder"}, {"--after", "2"}, {"--chaos", "3"}, {"--no-such-option"},
+        {"--frames", "-1"}, {"--seed", "many"}, {"--assets", "/no/such/folder"},
+        {"--after", "2"},   {"--chaos", "3"},   {"--no-such-option"},
     };
     for (const auto& args : bad) {
         int exitCode = 0;
@@ -101,7 +102,8 @@ TEST(AppOptions, AContentFolderWithoutDailyPuzzlesKeepsTheDailyButtonLocked) {
         return nlohmann::json::parse(game.ReadLine(), nullptr, false);
     };
     ASSERT_TRUE(send(R"({"cmd":"prefs.set","key":"Tutorial","int":3})").value("ok", false));
-    ASSERT_TRUE(send(R"({"cmd":"prefs.set","key":"DailyTargetUserLevel","int":5})").value("ok", false));  // a run is open
+    // A run is open, so only the missing content can keep the button locked.
+    ASSERT_TRUE(send(R"({"cmd":"prefs.set","key":"DailyTargetUserLevel","int":5})").value("ok", false));
     ASSERT_TRUE(send(R"({"cmd":"load","scene":"MainMenuScene"})").value("ok", false));
     const auto state = send(R"({"cmd":"state"})");
     std::string button;

@@ -117,7 +117,8 @@ struct StartOrder {
 class ModeInEveryStartOrder : public testing::TestWithParam<StartOrder> {};
 
 TEST_P(ModeInEveryStartOrder, ComesFromTheStoredScore) {
-    for (const auto& [score, mode] : {std::pair{35.0f, GameDifficultyMode::Hard}, std::pair{15.0f, GameDifficultyMode::Normal}}) {
+    for (const auto& [score, mode] :
+         {std::pair{35.0f, GameDifficultyMode::Hard}, std::pair{15.0f, GameDifficultyMode::Normal}}) {
         GameHarness game;
         game.Prefs().SetInt("Tutorial", 3);
         game.Prefs().SetFloat("DifficultyPoint", score);
