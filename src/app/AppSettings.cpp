@@ -16,6 +16,11 @@ AppSettings AppSettings::Load(const std::filesystem::path& file) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    engine::FromJson(text.str(), settings, "settings file " + file.string());
+    return Parse(text.str(), "settings file " + file.string());
+}
+
+AppSettings AppSettings::Parse(std::string_view text, std::string_view what) {
+    AppSettings settings;
+    engine::FromJson(text, settings, what);
     return settings;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "content/Constants.h"
 
@@ -11,4 +12,6 @@ struct AppSettings {
     std::string remoteConfigUrl;
 
     static AppSettings Load(const std::filesystem::path& file);
+    // The reading itself, for text at hand; `what` names it in the log.
+    static AppSettings Parse(std::string_view text, std::string_view what);
 };

@@ -5,6 +5,7 @@
 #include "board/GameController.h"
 #include "content/Constants.h"
 #include "content/ContentLanguage.h"
+#include "content/StoredRanges.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/data/Resources.h"
 #include "platform/store/PlayerPrefs.h"
@@ -40,7 +41,29 @@ bool LevelManager::LoadLevelSystem() {
                       path);
         return false;
     }
-    return engine::FromJson(*text, levelSystemInfo, "level system " + path);
+    return ReadLevelSystem(*text, levelSystemInfo, "level system " + path);
+}
+
+bool LevelManager::ReadLevelSystem(std::string_view text, LevelSystemInfo& out, const std::string& what) {
+    LevelSystemInfo read;
+    if (!engine::FromJson(text, read, what)) return false;
+    long long total = 0;
+    for (const Title& title : read.levelInfo)
+        for (const InnerTitle& inner : title.innerLevel) {
+            if (inner.innerLevelCount < 0) {
+                spdlog::warn("{} could not be read: \"{}\" has {} levels; keeping the previous value", what,
+                             inner.innerTitleName, inner.innerLevelCount);
+                return false;
+            }
+            total += inner.innerLevelCount;
+            if (total > StoredRanges::maxLevel) {
+                spdlog::warn("{} could not be read: more than {} levels in all; keeping the previous value", what,
+                             StoredRanges::maxLevel);
+                return false;
+            }
+        }
+    out = std::move(read);
+    return true;
 }
 
 void LevelManager::GetTotalLevelCount() {

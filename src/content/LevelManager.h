@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "content/LevelSystemInfo.h"
 #include "content/PackageInfo.h"
 #include "platform/core/Component.h"
@@ -30,6 +33,9 @@ public:
     // Reads "LevelInfos/<LangCode>". A missing or unreadable description logs a line and keeps
     // the one held (empty at start: no levels). Returns whether it was read.
     bool LoadLevelSystem();
+    // The reading itself, for text at hand: a count below 0, or a total past StoredRanges::maxLevel,
+    // is a damaged description (one log line, `out` unchanged), so no sum over it can overflow.
+    static bool ReadLevelSystem(std::string_view text, LevelSystemInfo& out, const std::string& what);
 
 private:
     bool activated_ = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/ContentFixture.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/EngineHarness.h"
@@ -151,6 +153,25 @@ TEST_F(LevelManagerTest, SecondCopyRemovesOnlyItsComponent) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Get<LevelManager>(), nullptr);
     EXPECT_EQ(LevelManager::instance, harness_.Find("First")->Get<LevelManager>());
+}
+
+}  // namespace
+
+namespace {
+
+// Counts that cannot be levels, or that add up past any int, would overflow the sums over the
+// description: the description is damaged and the one held stays.
+TEST(LevelSystemRead, CountsThatCannotBeLevelsAreRefused) {
+    const std::string big = R"({"innerTitleName":"X","innerLevelCount":2147483647})";
+    for (const std::string& text :
+         {std::string(R"({"levelInfo":[{"titleName":"A","innerLevel":[{"innerLevelCount":-1}]}]})"),
+          std::string(R"({"levelInfo":[{"titleName":"A","innerLevel":[{"innerLevelCount":1e20}]}]})"),
+          std::string(R"({"levelInfo":[{"titleName":"A","innerLevel":[)") + big + "," + big + "]}]}"}) {
+        LevelSystemInfo held;
+        ASSERT_TRUE(LevelManager::ReadLevelSystem(kLevelSystem, held, "level system"));
+        EXPECT_FALSE(LevelManager::ReadLevelSystem(text, held, "level system")) << text;
+        EXPECT_EQ(held.levelInfo.size(), 2u) << text;
+    }
 }
 
 }  // namespace
