@@ -1,6 +1,7 @@
 #include "economy/GameDifficultyLevel.h"
 
 #include "content/Constants.h"
+#include "economy/DifficultyText.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/store/PlayerPrefs.h"
 
@@ -49,4 +50,8 @@ void GameDifficultyLevel::SetDifficultyPoint() {
     if (difficultyPoint < Constants::minDifficultyPoint) difficultyPoint = Constants::minDifficultyPoint;
     if (difficultyPoint > Constants::maxDifficultyPoint) difficultyPoint = Constants::maxDifficultyPoint;
     engine::PlayerPrefs::SetFloat(Constants::difficultyPoint, difficultyPoint);
+}
+
+nlohmann::ordered_json GameDifficultyLevel::Describe() const {
+    return {{"difficultyPoint", difficultyPoint}, {"difficultyMode", DifficultyText::ModeName()}};
 }

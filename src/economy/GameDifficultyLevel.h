@@ -27,6 +27,8 @@ public:
     // The mode a score gives: below 10 Easy, below 30 Normal, else Hard.
     static GameDifficultyMode ModeFor(float score);
 
+    nlohmann::ordered_json Describe() const override;
+
 private:
     void ReadStoredScore();
     // The step for this level's size: two words or fewer, three or four, five or more.
