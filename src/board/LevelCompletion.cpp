@@ -189,7 +189,8 @@ void LevelCompletion::NextClassicLevel() {
 
 void LevelCompletion::PayInnerCategoryAward(const PackageInfo& info) {
     if (info.isInnerCategoryFinished && BudgetManager::instance)
-        BudgetManager::instance->Earn(BudgetManager::instance->GetCategoryAward(info.solvedInnerCategoryCount));
+        BudgetManager::instance->Earn(
+            BudgetManager::instance->GetCategoryAward(info.solvedInnerCategoryCount));
 }
 
 void LevelCompletion::NextDailyLevel() {

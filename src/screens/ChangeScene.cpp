@@ -13,7 +13,9 @@
 #include "screens/MusicManager.h"
 #include "screens/SoundManager.h"
 
-void ChangeScene::Awake() { dailyWheelCount = engine::PlayerPrefs::GetInt(Constants::dailyWheelCount); }
+void ChangeScene::Awake() {
+    dailyWheelCount = engine::PlayerPrefs::GetInt(Constants::dailyWheelCount);
+}
 
 void ChangeScene::OnEnable() {
     if (activated_) return;

@@ -33,11 +33,11 @@ TEST(Bot, ReckonsTheInnerCategoryAwardFromTheLevelSystem) {
     // passed), then 4 levels, then 1.
     const LevelSystemInfo small = System({{3, 2}, {0, 4, 1}});
     const Case cases[] = {
-        {0, 0}, {1, 0}, {2, 50},   // inner category 0
-        {3, 0}, {4, 50},           // 1
-        {5, 0}, {8, 100},          // 3, after the empty 2
-        {9, 150},                  // 4
-        {10, 0}, {-1, 0},          // outside the game
+        {0, 0},   {1, 0},   {2, 50},  // inner category 0
+        {3, 0},   {4, 50},            // 1
+        {5, 0},   {8, 100},           // 3, after the empty 2
+        {9, 150},                     // 4
+        {10, 0},  {-1, 0},            // outside the game
     };
     for (const Case& c : cases) EXPECT_EQ(Bot::InnerCategoryAward(small, c.level), c.award) << c.level;
 

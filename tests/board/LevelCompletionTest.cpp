@@ -271,7 +271,8 @@ TEST_F(Completion, FinishingAnInnerCategoryPaysItsAwardAndOpensThePopup) {
     };
     // Awards come in pairs (50, 50, 100, 100, ...): indices 1 and 2 sit where the amount changes, so
     // an award read one place off shows.
-    for (Case c : {Case{3, false, 0, 100}, Case{3, true, 1, 100}, Case{1, false, 0, 50}, Case{2, false, 0, 100}}) {
+    for (Case c :
+         {Case{3, false, 0, 100}, Case{3, true, 1, 100}, Case{1, false, 0, 50}, Case{2, false, 0, 100}}) {
         SCOPED_TRACE(testing::Message() << c.solvedInnerCategories << " " << c.titleFinished);
         Classic(14, InnerFinished(c.solvedInnerCategories, c.titleFinished));
         const int loads = SmallBoard::loads;

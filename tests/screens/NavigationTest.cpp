@@ -27,7 +27,8 @@ public:
     void Awake() override {
         auto* levels = LevelManager::instance;
         const bool daily = GameController::gameMode == GameMode::DailyGame;
-        levels->currentUserLevel = engine::PlayerPrefs::GetInt(daily ? Constants::dailyGameLevel : Constants::userLevel);
+        levels->currentUserLevel =
+            engine::PlayerPrefs::GetInt(daily ? Constants::dailyGameLevel : Constants::userLevel);
         levels->GetCategoryInfo();
     }
 };
@@ -130,7 +131,8 @@ TEST(Navigation, EveryWayBackLeavesTheMenuOnThePlayersOwnLevel) {
     const Case cases[] = {
         {"home button", GameMode::Classic, -1, nullptr, "Canvas/UpperInfoPanel/HomeButton"},
         {"home button in a replay", GameMode::Classic, 3, nullptr, "Canvas/UpperInfoPanel/HomeButton"},
-        {"home button in a daily game", GameMode::DailyGame, -1, nullptr, "Canvas/DailyUpperInfoPanel/HomeButton"},
+        {"home button in a daily game", GameMode::DailyGame, -1, nullptr,
+         "Canvas/DailyUpperInfoPanel/HomeButton"},
         {"daily-run popup", GameMode::DailyGame, -1, "CelebrationCanvas/DailyGamePopup",
          "CelebrationCanvas/DailyGamePopup/Card/MenuButton"},
         {"game-over popup", GameMode::Classic, -1, "CelebrationCanvas/GameOverPopup",
@@ -186,9 +188,11 @@ TEST(Navigation, EveryWayBackLeavesTheMenuOnThePlayersOwnLevel) {
         ASSERT_GT(own.totalLevelCountInInnerCategory, 0);
         auto* bar = game.Get<LevelInfoSlider>();
         ASSERT_NE(bar, nullptr);
-        EXPECT_FLOAT_EQ(bar->levelInfoSlider->Value(), static_cast<float>(own.currentIndexAtInnerCategory) /
-                                                           static_cast<float>(own.totalLevelCountInInnerCategory));
-        EXPECT_EQ(bar->borderPanel->ChildCount(), static_cast<std::size_t>(own.totalLevelCountInInnerCategory));
+        EXPECT_FLOAT_EQ(bar->levelInfoSlider->Value(),
+                        static_cast<float>(own.currentIndexAtInnerCategory) /
+                            static_cast<float>(own.totalLevelCountInInnerCategory));
+        EXPECT_EQ(bar->borderPanel->ChildCount(),
+                  static_cast<std::size_t>(own.totalLevelCountInInnerCategory));
         EXPECT_TRUE(GameObjectPool::instance->usedCircleWordobjectsList.empty());
         EXPECT_TRUE(GameObjectPool::instance->usedSquareWordObjectsList.empty());
         // A replay of an earlier level keeps nothing; everything else keeps the found word.
