@@ -11,6 +11,7 @@
 #include "board/StartAnimations.h"
 #include "content/WordGameData.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeLoop.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::unique_ptr<engine::Runtime> OpenGameScene() {
     auto runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::ManualClock>());
     RegisterAllScenes(*runtime);
     runtime->LoadImmediately("GameScene");
-    runtime->AdvanceFrames(2);
+    engine::RuntimeLoop(*runtime).AdvanceFrames(2);
     return runtime;
 }
 
@@ -35,11 +36,12 @@ WordContainer TenWords() {
 
 void BM_LoadLevelOfTenWords(benchmark::State& state) {
     auto runtime = OpenGameScene();
+    engine::RuntimeLoop loop(*runtime);
     for (auto _ : state) {
         state.PauseTiming();
         GameObjectPool::instance->RefreshPoolForNextLevel();
         runtime->Load("GameScene");
-        runtime->AdvanceFrames(2);
+        loop.AdvanceFrames(2);
         WordGameData::instance->loadedGameData.wordList.at(0) = TenWords();
         auto* controller = runtime->FindInActiveScene<GameController>();
         state.ResumeTiming();
@@ -58,8 +60,9 @@ void BM_FrameOfFullBoard(benchmark::State& state) {
     for (int i = 0; i < 40; ++i) bubbles->syllableList.emplace_back(pieces[i % 4]);
     bubbles->InstantiateCircleGameObjects();
     runtime->FindInActiveScene<StartAnimations>()->CircleWordAnimations(true);
-    runtime->AdvanceSeconds(8.0);
-    for (auto _ : state) runtime->AdvanceFrames(1);
+    engine::RuntimeLoop loop(*runtime);
+    loop.AdvanceSeconds(8.0);
+    for (auto _ : state) loop.AdvanceFrames(1);
     state.counters["bubbles"] = static_cast<double>(bubbles->GetTransform().ChildCount());
 }
 BENCHMARK(BM_FrameOfFullBoard)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeLoop.h"
 
 namespace {
 
@@ -31,14 +32,15 @@ void BuildFiveHundred(engine::Scene& scene) {
 
 void BM_LoadSceneOf500Objects(benchmark::State& state) {
     engine::Runtime runtime(std::make_unique<engine::ManualClock>());
+    engine::RuntimeLoop loop{runtime};
     runtime.RegisterScene("A", BuildFiveHundred);
     runtime.RegisterScene("B", BuildFiveHundred);
     bool flip = false;
     for (auto _ : state) {
         // Unload the previous scene, build and awake the next, and run its first frame (Start).
         runtime.Load(flip ? "A" : "B");
-        runtime.AdvanceFrames(1);
-        runtime.AdvanceFrames(1);
+        loop.AdvanceFrames(1);
+        loop.AdvanceFrames(1);
         flip = !flip;
     }
     state.SetItemsProcessed(state.iterations() * 500);

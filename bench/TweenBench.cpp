@@ -6,6 +6,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeLoop.h"
 #include "platform/tween/TweenManager.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 void BM_TweenManagerUpdate(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     engine::Runtime rt(std::make_unique<engine::ManualClock>());
+    engine::RuntimeLoop loop{rt};
     rt.RegisterScene("Bench", [](engine::Scene&) {});
     rt.LoadImmediately("Bench");
     auto& tweens = engine::TweenManager::Of(rt);
@@ -40,7 +42,7 @@ void BM_TweenManagerUpdate(benchmark::State& state) {
             }
         }
     }
-    rt.AdvanceFrames(1);  // every tween has started
+    loop.AdvanceFrames(1);  // every tween has started
     for (auto _ : state) tweens.Update();
     state.counters["tweens"] = static_cast<double>(tweens.ActiveCount());
     state.SetItemsProcessed(state.iterations() * count);

@@ -25,23 +25,43 @@ void Component::SetEnabled(bool enabled) {
     GetRuntime().OnEnabledChanged(*this);
 }
 
+namespace {
+Scheduler& SchedulerOf(const Component& c) {
+    return c.GetRuntime().GetScheduler();
+}
+}  // namespace
+
 void Component::Invoke(std::string key, std::function<void()> fn, float delay, bool realtime) {
-    GetRuntime().AddInvocation(*this, std::move(key), std::move(fn), delay, -1.0, realtime);
+    SchedulerOf(*this).AddInvocation(*this, std::move(key), std::move(fn), delay, -1.0, realtime);
 }
 
 void Component::InvokeRepeating(std::string key, std::function<void()> fn, float firstDelay, float period,
                                 bool realtime) {
-    GetRuntime().AddInvocation(*this, std::move(key), std::move(fn), firstDelay, period < 0 ? 0 : period,
-                               realtime);
+    SchedulerOf(*this).AddInvocation(*this, std::move(key), std::move(fn), firstDelay,
+                                     period < 0 ? 0 : period, realtime);
 }
 
-void Component::CancelInvoke(const std::string& key) { GetRuntime().CancelInvocations(this, &key); }
-void Component::CancelInvoke() { GetRuntime().CancelInvocations(this, nullptr); }
-bool Component::IsInvoking(const std::string& key) const { return GetRuntime().HasInvocation(this, &key); }
-bool Component::IsInvoking() const { return GetRuntime().HasInvocation(this, nullptr); }
+void Component::CancelInvoke(const std::string& key) {
+    SchedulerOf(*this).CancelInvocations(this, &key);
+}
+void Component::CancelInvoke() {
+    SchedulerOf(*this).CancelInvocations(this, nullptr);
+}
+bool Component::IsInvoking(const std::string& key) const {
+    return SchedulerOf(*this).HasInvocation(this, &key);
+}
+bool Component::IsInvoking() const {
+    return SchedulerOf(*this).HasInvocation(this, nullptr);
+}
 
-RoutineHandle Component::StartRoutine(Routine routine) { return GetRuntime().StartRoutine(*this, std::move(routine)); }
-void Component::StopRoutine(RoutineHandle handle) { GetRuntime().StopRoutine(handle); }
-void Component::StopAllRoutines() { GetRuntime().StopRoutinesOf(this); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return SchedulerOf(*this).StartRoutine(*this, std::move(routine));
+}
+void Component::StopRoutine(RoutineHandle handle) {
+    SchedulerOf(*this).StopRoutine(handle);
+}
+void Component::StopAllRoutines() {
+    SchedulerOf(*this).StopRoutinesOf(this);
+}
 
 }  // namespace engine

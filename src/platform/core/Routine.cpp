@@ -18,7 +18,7 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 void Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
-    Runtime::Current().AwaitChildRoutine(*this, parent);
+    Runtime::Current().GetScheduler().AwaitChildRoutine(*this, parent);
 }
 
 WaitAwaiter Wait(double seconds) {

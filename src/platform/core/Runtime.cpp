@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
+#include <unordered_set>
 
 #include <spdlog/spdlog.h>
 
+#include "platform/core/RuntimeLoop.h"
 #include "platform/core/Time.h"
 
 namespace engine {
@@ -37,10 +39,7 @@ Runtime::~Runtime() {
     TearDown(*persistent_);
     active_.reset();
     persistent_.reset();
-    for (auto& r : routines_)
-        if (r.handle) r.handle.destroy();
-    routines_.clear();
-    invocations_.clear();
+    scheduler_.Clear();
     std::erase(Alive(), this);
 }
 
@@ -51,8 +50,6 @@ Runtime& Runtime::Current() {
 }
 
 Runtime* Runtime::TryCurrent() { return Alive().empty() ? nullptr : Alive().back(); }
-
-ManualClock* Runtime::GetManualClock() { return clock_->IsManual() ? static_cast<ManualClock*>(clock_.get()) : nullptr; }
 
 // ---------------------------------------------------------------- scenes
 
@@ -211,10 +208,7 @@ void Runtime::CollectHierarchy(SceneObject& o, std::vector<SceneObject*>& out) c
 }
 
 void Runtime::CancelOwned(SceneObject& o) {
-    for (auto& c : o.components_) {
-        StopRoutinesOf(c.get());
-        CancelInvocations(c.get(), nullptr);
-    }
+    for (auto& c : o.components_) scheduler_.CancelAllOf(c.get());
     objectDestroyed.Raise(&o);
 }
 
@@ -235,8 +229,7 @@ void Runtime::Destroy(SceneObject& object) {
 void Runtime::Destroy(Component& component) {
     if (component.destroyed_) return;
     component.destroyed_ = true;
-    StopRoutinesOf(&component);
-    CancelInvocations(&component, nullptr);
+    scheduler_.CancelAllOf(&component);
     componentDestroyQueue_.push_back(&component);
 }
 
@@ -247,8 +240,7 @@ void Runtime::ProcessDestroyQueue() {
         for (Component* c : queue) {
             if (c->enabledCalled_) DisableComponent(*c);
             if (c->awoken_) c->OnDestroy();
-            StopRoutinesOf(c);
-            CancelInvocations(c, nullptr);
+            scheduler_.CancelAllOf(c);
             auto& list = c->owner_->components_;
             std::erase_if(list, [c](auto& p) { return p.get() == c; });
         }
@@ -363,7 +355,7 @@ void Runtime::OnActiveChanged(SceneObject& o, bool wasActive) {
         for (auto* x : all)
             for (auto& c : x->components_) {
                 if (c->enabledCalled_) DisableComponent(*c);
-                StopRoutinesOf(c.get());
+                scheduler_.StopRoutinesOf(c.get());
             }
     }
 }
@@ -419,7 +411,23 @@ void Runtime::SendApplicationQuit() {
 // ---------------------------------------------------------------- frame
 
 void Runtime::Frame() {
-    inFrame_ = true;
+    AdvanceTime();
+    inputPhase.Raise();
+    FixedSteps();
+    StartAndUpdate();
+    scheduler_.RunDue();
+    tweenPhase.Raise();
+    drawPhase.Raise();
+    EndOfFrame();
+}
+
+void Runtime::AdvanceFrames(int frames, double frameSeconds) { RuntimeLoop(*this).AdvanceFrames(frames, frameSeconds); }
+void Runtime::AdvanceSeconds(double seconds, double frameSeconds) {
+    RuntimeLoop(*this).AdvanceSeconds(seconds, frameSeconds);
+}
+ManualClock* Runtime::GetManualClock() { return RuntimeLoop(*this).GetManualClock(); }
+
+void Runtime::AdvanceTime() {
     double now = clock_->Now();
     double raw = std::max(0.0, now - lastClock_);
     lastClock_ = now;
@@ -428,30 +436,6 @@ void Runtime::Frame() {
     unscaledTime += unscaledDeltaTime;
     time += deltaTime;
     ++frameCount;
-
-    inputPhase.Raise();
-    FixedSteps();
-    StartAndUpdate();
-    RunInvocations();
-    ResumeRoutines();
-    tweenPhase.Raise();
-    drawPhase.Raise();
-    EndOfFrame();
-    inFrame_ = false;
-}
-
-void Runtime::AdvanceFrames(int frames, double frameSeconds) {
-    ManualClock* manual = GetManualClock();
-    assert(manual && "AdvanceFrames needs the manual clock");
-    for (int i = 0; i < frames && !quitRequested_; ++i) {
-        if (manual) manual->Advance(frameSeconds);
-        Frame();
-    }
-}
-
-void Runtime::AdvanceSeconds(double seconds, double frameSeconds) {
-    int frames = static_cast<int>(std::ceil(seconds / frameSeconds - 1e-6));
-    AdvanceFrames(std::max(frames, 0), frameSeconds);
 }
 
 void Runtime::FixedSteps() {
@@ -502,146 +486,6 @@ void Runtime::EndOfFrame() {
     }
     ProcessDestroyQueue();
     endOfFrame.Raise();
-}
-
-// ---------------------------------------------------------------- invocations
-
-void Runtime::AddInvocation(Component& owner, std::string key, std::function<void()> fn, double delay,
-                            double period, bool realtime) {
-    double base = realtime ? unscaledTime : time;
-    invocations_.push_back({nextId_++, &owner, std::move(key), std::move(fn), base + delay, period, realtime});
-}
-
-void Runtime::CancelInvocations(const Component* owner, const std::string* key) {
-    std::erase_if(invocations_, [&](const Invocation& i) { return i.owner == owner && (!key || i.key == *key); });
-}
-
-bool Runtime::HasInvocation(const Component* owner, const std::string* key) const {
-    return std::any_of(invocations_.begin(), invocations_.end(),
-                       [&](const Invocation& i) { return i.owner == owner && (!key || i.key == *key); });
-}
-
-void Runtime::RunInvocations() {
-    std::vector<std::uint64_t> ids;
-    for (auto& i : invocations_) ids.push_back(i.id);
-    for (auto id : ids) {
-        auto it = std::find_if(invocations_.begin(), invocations_.end(), [id](auto& i) { return i.id == id; });
-        if (it == invocations_.end()) continue;
-        if (!it->owner->owner_->ActiveInHierarchy() || it->owner->destroyed_) continue;
-        double now = it->realtime ? unscaledTime : time;
-        if (now + kEpsilon < it->due) continue;
-        std::function<void()> fn = it->fn;
-        if (it->period < 0) {
-            invocations_.erase(it);
-        } else {
-            it->due += std::max(it->period, 1e-6);
-            if (it->due + kEpsilon < now) it->due = now + it->period;
-        }
-        fn();
-    }
-}
-
-// ---------------------------------------------------------------- routines
-
-RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine) {
-    if (!routine) return {};
-    if (owner.destroyed_ || owner.owner_->destroyRequested_ || !owner.owner_->ActiveInHierarchy()) {
-        spdlog::warn("a routine was started on an inactive or destroyed {}; it does not run", owner.TypeName());
-        return {};
-    }
-    std::uint64_t id = nextId_++;
-    routines_.push_back({id, &owner, routine.Release()});
-    RoutineEntry copy = routines_.back();
-    if (!ResumeOne(copy)) {
-        auto it = std::find_if(routines_.begin(), routines_.end(), [id](auto& r) { return r.id == id; });
-        if (it != routines_.end()) {
-            if (it->handle) it->handle.destroy();
-            routines_.erase(it);
-        }
-    }
-    return {id};
-}
-
-void Runtime::AwaitChildRoutine(Routine& child, Routine::Handle parent) {
-    Component* owner = resumingOwner_;
-    RoutineWait w;
-    w.kind = RoutineWait::Kind::Routine;
-    w.child = owner ? StartRoutine(*owner, std::move(child)).id : 0;
-    parent.promise().wait = std::move(w);
-}
-
-bool Runtime::ResumeOne(RoutineEntry& e) {
-    Component* previousOwner = resumingOwner_;
-    resumingOwner_ = e.owner;
-    e.handle.promise().wait = {};
-    running_.push_back(e.handle);
-    e.handle.resume();
-    running_.pop_back();
-    resumingOwner_ = previousOwner;
-    bool finished = e.handle.promise().finished;
-    // Stopped from inside its own run: its frame could only be freed now.
-    if (auto d = std::find(stoppedWhileRunning_.begin(), stoppedWhileRunning_.end(), e.handle);
-        d != stoppedWhileRunning_.end()) {
-        stoppedWhileRunning_.erase(d);
-        e.handle.destroy();
-        return false;
-    }
-    return !finished;
-}
-
-bool Runtime::WaitOver(const RoutineWait& w) const {
-    switch (w.kind) {
-        case RoutineWait::Kind::None: return true;
-        case RoutineWait::Kind::Seconds: return time + kEpsilon >= w.until;
-        case RoutineWait::Kind::RealSeconds: return unscaledTime + kEpsilon >= w.until;
-        case RoutineWait::Kind::NextFrame: return frameCount > w.frame;
-        case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
-        case RoutineWait::Kind::Routine: return !IsRoutineRunning({w.child});
-    }
-    return true;
-}
-
-void Runtime::ResumeRoutines() {
-    std::vector<std::uint64_t> ids;
-    for (auto& r : routines_) ids.push_back(r.id);
-    for (auto id : ids) {
-        auto it = std::find_if(routines_.begin(), routines_.end(), [id](auto& r) { return r.id == id; });
-        if (it == routines_.end()) continue;
-        if (!WaitOver(it->handle.promise().wait)) continue;
-        RoutineEntry copy = *it;
-        if (!ResumeOne(copy)) {
-            auto again = std::find_if(routines_.begin(), routines_.end(), [id](auto& r) { return r.id == id; });
-            if (again != routines_.end()) {
-                again->handle.destroy();
-                routines_.erase(again);
-            }
-        }
-    }
-}
-
-void Runtime::StopRoutine(RoutineHandle handle) {
-    auto it = std::find_if(routines_.begin(), routines_.end(), [&](auto& r) { return r.id == handle.id; });
-    if (it == routines_.end()) return;
-    Routine::Handle h = it->handle;
-    routines_.erase(it);
-    // A routine that is running right now (it stopped itself, or destroyed its
-    // owner) is freed once it has suspended.
-    if (std::find(running_.begin(), running_.end(), h) != running_.end()) {
-        stoppedWhileRunning_.push_back(h);
-        return;
-    }
-    h.destroy();
-}
-
-void Runtime::StopRoutinesOf(const Component* owner) {
-    std::vector<std::uint64_t> ids;
-    for (auto& r : routines_)
-        if (r.owner == owner) ids.push_back(r.id);
-    for (auto id : ids) StopRoutine({id});
-}
-
-bool Runtime::IsRoutineRunning(RoutineHandle handle) const {
-    return std::any_of(routines_.begin(), routines_.end(), [&](auto& r) { return r.id == handle.id; });
 }
 
 }  // namespace engine

@@ -4,15 +4,13 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/EventSlot.h"
-#include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Scheduler.h"
 
 namespace engine {
 
@@ -29,9 +27,16 @@ struct AsyncOperation {
 // children and components) under `parent` and returns it.
 using Prefab = std::function<SceneObject&(Scene& scene, Transform* parent)>;
 
-// The engine's loop: scenes, objects, components and their hooks, time,
-// invocations, routines, and the hooks through which the other engine parts
-// (input, physics, tweens, drawing, the store) take part in a frame.
+// The engine's runtime: scenes, objects, components and their hooks, and time.
+// Game code uses it for scenes (load, find), objects (create, destroy, keep
+// across loads), the time of the frame and the clock. Components reach their
+// timed work through the Scheduler; frames are run by whatever owns the loop,
+// through RuntimeLoop.
+//
+// Lifecycle: while a scene or a template is built, its components' Awake and
+// OnEnable wait until the whole build is done, then run in hierarchy order;
+// otherwise they run as the component is added. Destruction is deferred to the
+// end of the frame, but what the object owns stops at once.
 class Runtime {
 public:
     explicit Runtime(std::unique_ptr<Clock> clock = nullptr);
@@ -87,21 +92,6 @@ public:
     // The object (moved to the persistent root if it is a root) survives loads.
     void DontDestroyOnLoad(SceneObject& object);
 
-    // ---- frame
-    void Frame();
-    // Manual clock only: advances the clock by 1/60 s per frame and runs frames.
-    void AdvanceFrames(int frames, double frameSeconds = 1.0 / 60.0);
-    void AdvanceSeconds(double seconds, double frameSeconds = 1.0 / 60.0);
-    Clock& GetClock() { return *clock_; }
-    ManualClock* GetManualClock();
-
-    // App lifecycle, delivered to every live component.
-    void SendApplicationPause(bool paused);
-    void SendApplicationFocus(bool focused);
-    void SendApplicationQuit();
-    bool QuitRequested() const { return quitRequested_; }
-    void RequestQuit() { quitRequested_ = true; }
-
     // ---- time (also through engine::Time)
     float deltaTime = 0, unscaledDeltaTime = 0;
     double time = 0, unscaledTime = 0;
@@ -109,8 +99,20 @@ public:
     std::uint64_t frameCount = 0;
     int targetFrameRate = 60;
     double fixedTime = 0;
+    Clock& GetClock() { return *clock_; }
+    // Invocations and routines (used through Component).
+    Scheduler& GetScheduler() { return scheduler_; }
 
-    // ---- hooks for the other engine parts, in frame order
+    // ---- app lifecycle, delivered to every live component
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+    bool QuitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+
+    // ---- events; the other engine parts take their steps of the frame here, in frame order.
+    // The order of declaration matters: the tween manager lives in a sceneLoaded handler and
+    // unhooks from tweenPhase and objectDestroyed as that slot goes.
     EventSlot<> inputPhase;               // 1: events and taps
     EventSlot<double> physicsStep;        // 2: once per fixed step, after FixedUpdate
     EventSlot<> tweenPhase;               // 5
@@ -119,61 +121,38 @@ public:
     EventSlot<SceneObject*> objectDestroyed;  // an object is going away: cancel what it owns
     EventSlot<const std::string&> sceneLoaded;  // a scene was built and awoken
     EventSlot<> shutdown;                 // the runtime is being destroyed (first thing in ~Runtime)
+    // A tap on a collider, a collision between two (physics).
+    void DeliverTap(SceneObject& o);
+    void DeliverCollision(SceneObject& self, SceneObject& other);
 
-    // ---- routines (used through Component)
-    RoutineHandle StartRoutine(Component& owner, Routine routine);
-    void StopRoutine(RoutineHandle handle);
-    void StopRoutinesOf(const Component* owner);
-    bool IsRoutineRunning(RoutineHandle handle) const;
-    std::size_t RoutineCount() const { return routines_.size(); }
-    // Internal: a routine awaiting another routine.
-    void AwaitChildRoutine(Routine& child, Routine::Handle parent);
+    // Until the app layer runs its frames through RuntimeLoop.
+    void Frame();
+    void AdvanceFrames(int frames, double frameSeconds = 1.0 / 60.0);
+    void AdvanceSeconds(double seconds, double frameSeconds = 1.0 / 60.0);
+    ManualClock* GetManualClock();
 
-    // ---- invocations (used through Component)
-    void AddInvocation(Component& owner, std::string key, std::function<void()> fn, double delay,
-                       double period, bool realtime);
-    void CancelInvocations(const Component* owner, const std::string* key);
-    bool HasInvocation(const Component* owner, const std::string* key) const;
-    std::size_t InvocationCount() const { return invocations_.size(); }
+private:
+    friend class RuntimeLoop;
+    friend class SceneObject;
+    friend class Component;
+    friend class Transform;
 
-    // Internal, from SceneObject / Component.
+    // From SceneObject, Component and Transform.
     void OnComponentAdded(Component& c);
     void OnActiveChanged(SceneObject& o, bool wasActive);
     void OnEnabledChanged(Component& c);
-    void DeliverTap(SceneObject& o);
-    void DeliverCollision(SceneObject& self, SceneObject& other);
-    bool IsBuilding() const { return buildDepth_ > 0; }
-    Scene* BuildingScene() const { return buildingScene_; }
 
-private:
-    struct RoutineEntry {
-        std::uint64_t id;
-        Component* owner;
-        Routine::Handle handle;
-        std::uint64_t parent = 0;  // waits for this id's children
-    };
-    struct Invocation {
-        std::uint64_t id;
-        Component* owner;
-        std::string key;
-        std::function<void()> fn;
-        double due;
-        double period;  // < 0: once
-        bool realtime;
-    };
+    // The frame (run by RuntimeLoop).
+    void AdvanceTime();
+    void FixedSteps();
+    void StartAndUpdate();
+    void EndOfFrame();
 
     void RunPendingAwake();
     void AwakeAndEnable(Component& c);
     void DisableComponent(Component& c);
     void CollectHierarchy(SceneObject& o, std::vector<SceneObject*>& out) const;
     void ForAllComponents(const std::function<void(Component&)>& fn, bool includeInactive = false);
-    void StartAndUpdate();
-    void FixedSteps();
-    void RunInvocations();
-    void ResumeRoutines();
-    bool ResumeOne(RoutineEntry& e);
-    bool WaitOver(const RoutineWait& w) const;
-    void EndOfFrame();
     void ProcessDestroyQueue();
     void DestroyNow(SceneObject& o);
     void CancelOwned(SceneObject& o);
@@ -183,6 +162,7 @@ private:
     void RescueSurvivors(SceneObject& o);
 
     std::unique_ptr<Clock> clock_;
+    Scheduler scheduler_{*this};
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
@@ -193,17 +173,9 @@ private:
     std::vector<Component*> pendingAwake_;
     std::vector<SceneObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
-    std::vector<RoutineEntry> routines_;
-    std::vector<Routine::Handle> running_;
-    std::vector<Routine::Handle> stoppedWhileRunning_;
-    std::vector<Invocation> invocations_;
-    std::uint64_t nextId_ = 1;
-    std::uint64_t resumingOwnerRoutine_ = 0;
-    Component* resumingOwner_ = nullptr;
     double lastClock_ = 0;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
-    bool inFrame_ = false;
 };
 
 }  // namespace engine

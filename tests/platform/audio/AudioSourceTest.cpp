@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeLoop.h"
 
 using namespace engine;
 
@@ -29,6 +30,7 @@ protected:
 
     NullAudioBackend backend;
     Runtime rt{std::make_unique<ManualClock>()};
+    RuntimeLoop loop{rt};
 };
 
 using Kind = NullAudioBackend::Kind;
@@ -41,7 +43,7 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndLeaveTheSourcesClipAlone) {
     source.loop = true;
     source.Play();
     source.PlayOneShot(Clip("Bubble"));
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     source.PlayOneShot(Clip("Bubble"), 0.5f);
     source.PlayOneShot(Clip("TrueWord"));
 
@@ -65,7 +67,7 @@ TEST_F(AudioSourceTest, ALoopingSourcePlaysUntilStopped) {
     ASSERT_EQ(backend.Played().size(), 1u);
     EXPECT_EQ(backend.Played()[0].kind, Kind::Source);
     EXPECT_TRUE(backend.Played()[0].loop);
-    rt.AdvanceSeconds(5);
+    loop.AdvanceSeconds(5);
     EXPECT_TRUE(source.IsPlaying());
     source.Stop();
     EXPECT_FALSE(source.IsPlaying());
@@ -75,9 +77,9 @@ TEST_F(AudioSourceTest, AClipThatDoesNotLoopEndsAfterItsLength) {
     auto& source = Source();
     source.clip = Clip("Wizard", 1.0f);
     source.Play();
-    rt.AdvanceSeconds(0.5);
+    loop.AdvanceSeconds(0.5);
     EXPECT_TRUE(source.IsPlaying());
-    rt.AdvanceSeconds(0.6);
+    loop.AdvanceSeconds(0.6);
     EXPECT_FALSE(source.IsPlaying());
 }
 

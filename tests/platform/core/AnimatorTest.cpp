@@ -5,6 +5,7 @@
 
 #include "platform/core/Animator.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeLoop.h"
 
 using namespace engine;
 
@@ -13,6 +14,7 @@ namespace {
 class AnimatorTest : public ::testing::Test {
 protected:
     Runtime rt{std::make_unique<ManualClock>()};
+    RuntimeLoop loop{rt};
     Animator& animator = rt.CreateObject("Bubble").Add<Animator>();
 };
 
@@ -24,7 +26,7 @@ TEST_F(AnimatorTest, ATriggerFiresItsHandlerOncePerSet) {
     animator.SetTrigger("Click");
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(animator.IsTriggerSet("Click"));
-    rt.AdvanceFrames(3);
+    loop.AdvanceFrames(3);
     EXPECT_EQ(clicks, 1);
     animator.SetTrigger("Click");
     EXPECT_EQ(clicks, 2);

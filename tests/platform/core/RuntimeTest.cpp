@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeLoop.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/core/Time.h"
 #include "platform/tween/TweenManager.h"
@@ -45,6 +46,7 @@ protected:
         Single::instance = nullptr;
     }
     Runtime rt{std::make_unique<ManualClock>()};
+    RuntimeLoop loop{rt};
 };
 
 int IndexOf(const std::string& entry) {
@@ -64,10 +66,10 @@ TEST_F(RuntimeTest, SceneLoadRunsEveryCreationBeforeAnyStart) {
     });
     rt.RegisterScene("B", [](Scene& s) { s.Create("X").Add<Probe>("x"); });
     rt.Load("A");
-    rt.AdvanceFrames(1);  // the load happens at the end of this frame
+    loop.AdvanceFrames(1);  // the load happens at the end of this frame
     EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
                                                "c.OnEnable"}));
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     // Start for every component, then their first Update.
     EXPECT_LT(IndexOf("c.Start"), IndexOf("a.Update"));
     EXPECT_EQ(rt.ActiveSceneName(), "A");
@@ -75,7 +77,7 @@ TEST_F(RuntimeTest, SceneLoadRunsEveryCreationBeforeAnyStart) {
     g_log.clear();
     rt.Load("B");
     EXPECT_EQ(rt.ActiveSceneName(), "A") << "a load waits for the end of the frame";
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(rt.ActiveSceneName(), "B");
     // The old scene goes (disable, then destroy) before the new one is created.
     EXPECT_LT(IndexOf("a.OnDisable"), IndexOf("a.OnDestroy"));
@@ -92,7 +94,7 @@ TEST_F(RuntimeTest, SurvivorsOutliveLoadsAndLaterCopiesDestroyThemselves) {
     ASSERT_NE(Single::instance, nullptr);
     Single* first = Single::instance;
     rt.Load("A");
-    rt.AdvanceFrames(2);
+    loop.AdvanceFrames(2);
     EXPECT_EQ(Single::instance, first);
     EXPECT_EQ(rt.FindAllInActiveScene<Single>().size(), 1u) << "the second copy destroyed itself";
     EXPECT_EQ(rt.FindAllInActiveScene<Probe>().size(), 1u) << "the duplicate object went with its probe";
@@ -110,7 +112,7 @@ TEST_F(RuntimeTest, SurvivorInsideASceneObjectIsMovedOutOnUnload) {
     rt.LoadImmediately("A");
     rt.DontDestroyOnLoad(*pooled);
     rt.Load("B");
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(IndexOf("cell.OnDestroy"), -1);
     EXPECT_EQ(pooled->GetTransform().Parent(), nullptr);
     EXPECT_EQ(pooled->GetScene(), &rt.PersistentScene());
@@ -131,26 +133,26 @@ TEST_F(RuntimeTest, DestroyCancelsInvocationsAndRoutinesWithoutRunningThem) {
     c.Invoke("once", [&] { ++c.fired; }, 0.1f);
     c.InvokeRepeating("again", [&] { ++c.fired; }, 0.05f, 0.05f);
     c.StartRoutine(c.Later());
-    EXPECT_EQ(rt.RoutineCount(), 1u);
+    EXPECT_EQ(rt.GetScheduler().RoutineCount(), 1u);
     rt.Destroy(obj);
-    EXPECT_EQ(rt.InvocationCount(), 0u);
-    EXPECT_EQ(rt.RoutineCount(), 0u);
+    EXPECT_EQ(rt.GetScheduler().InvocationCount(), 0u);
+    EXPECT_EQ(rt.GetScheduler().RoutineCount(), 0u);
     // The object is still readable until the end of the frame; nothing fires.
     EXPECT_EQ(c.fired, 0);
-    rt.AdvanceFrames(30);
+    loop.AdvanceFrames(30);
     EXPECT_EQ(rt.FindObject("O"), nullptr);
 }
 
 TEST_F(RuntimeTest, InvocationsFireInTheFirstFrameAtOrPastTheirTime) {
     struct Owner : Component {};
     auto& c = rt.CreateObject("O").Add<Owner>();
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     double startedAt = rt.time;
     double firedAt = -1;
     int repeats = 0;
     c.Invoke("once", [&] { firedAt = rt.time; }, 0.5f);
     c.InvokeRepeating("tick", [&] { ++repeats; }, 0.0f, 0.25f);
-    rt.AdvanceSeconds(1.01);
+    loop.AdvanceSeconds(1.01);
     EXPECT_GE(firedAt, startedAt + 0.5 - 1e-9);
     EXPECT_LT(firedAt, startedAt + 0.5 + 1.0 / 60.0);
     EXPECT_EQ(repeats, 5);  // at 0, 0.25, 0.5, 0.75, 1.0
@@ -165,10 +167,10 @@ TEST_F(RuntimeTest, InvocationsWaitWhileTheirObjectIsInactive) {
     int fired = 0;
     c.Invoke("x", [&] { ++fired; }, 0.1f);
     obj.SetActive(false);
-    rt.AdvanceSeconds(0.5);
+    loop.AdvanceSeconds(0.5);
     EXPECT_EQ(fired, 0);
     obj.SetActive(true);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(fired, 1);
 }
 
@@ -196,14 +198,14 @@ TEST_F(RuntimeTest, RoutinesWaitNextFrameUntilAndChildRoutines) {
     auto& c = rt.CreateObject("O").Add<Owner>();
     c.StartRoutine(c.Main());
     EXPECT_EQ(c.steps, std::vector<std::string>{"start"}) << "a routine runs at once until its first wait";
-    rt.AdvanceFrames(3);
+    loop.AdvanceFrames(3);
     EXPECT_EQ(c.steps.back(), "next frame");
     c.gate = true;
     rt.timeScale = 0;  // real-time waits ignore the time scale
-    rt.AdvanceSeconds(0.5);
+    loop.AdvanceSeconds(0.5);
     EXPECT_EQ(c.steps, (std::vector<std::string>{"start", "next frame", "gate", "child", "child done",
                                                  "after child", "real"}));
-    EXPECT_EQ(rt.RoutineCount(), 0u);
+    EXPECT_EQ(rt.GetScheduler().RoutineCount(), 0u);
 }
 
 TEST_F(RuntimeTest, StoppingADeactivatedOrSelfStoppingRoutineIsSafe) {
@@ -220,21 +222,21 @@ TEST_F(RuntimeTest, StoppingADeactivatedOrSelfStoppingRoutineIsSafe) {
     auto& obj = rt.CreateObject("O");
     auto& c = obj.Add<Owner>();
     c.StartRoutine(c.Loop());
-    rt.AdvanceFrames(10);
+    loop.AdvanceFrames(10);
     EXPECT_EQ(c.ticks, 3);
 
     auto h = c.StartRoutine(c.Loop());
-    EXPECT_TRUE(rt.IsRoutineRunning(h));
+    EXPECT_TRUE(rt.GetScheduler().IsRoutineRunning(h));
     obj.SetActive(false);  // deactivating the owner ends its routines
-    EXPECT_FALSE(rt.IsRoutineRunning(h));
+    EXPECT_FALSE(rt.GetScheduler().IsRoutineRunning(h));
 }
 
 TEST_F(RuntimeTest, TimeScaleAndFrameCounting) {
-    rt.AdvanceFrames(60);
+    loop.AdvanceFrames(60);
     EXPECT_EQ(rt.frameCount, 60u);
     EXPECT_NEAR(rt.time, 1.0, 1e-6);
     rt.timeScale = 0.5f;
-    rt.AdvanceFrames(60);
+    loop.AdvanceFrames(60);
     EXPECT_NEAR(rt.time, 1.5, 1e-6);
     EXPECT_NEAR(rt.unscaledTime, 2.0, 1e-6);
 }
@@ -245,9 +247,9 @@ TEST_F(RuntimeTest, FixedUpdateRunsEveryFiftiethOfASecond) {
         void FixedUpdate() override { ++steps; }
     };
     auto& f = rt.CreateObject("F").Add<Fixed>();
-    rt.AdvanceFrames(1);  // starts it
+    loop.AdvanceFrames(1);  // starts it
     f.steps = 0;
-    rt.AdvanceFrames(60);
+    loop.AdvanceFrames(60);
     EXPECT_NEAR(f.steps, 50, 1);
 }
 
@@ -257,12 +259,12 @@ TEST_F(RuntimeTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     rt.LoadImmediately("A");
     auto op = rt.LoadAsync("B");
     op->allowActivation = false;
-    rt.AdvanceFrames(10);
+    loop.AdvanceFrames(10);
     EXPECT_FLOAT_EQ(op->progress, 0.9f);
     EXPECT_FALSE(op->done);
     EXPECT_EQ(rt.ActiveSceneName(), "A");
     op->allowActivation = true;
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_TRUE(op->done);
     EXPECT_EQ(rt.ActiveSceneName(), "B");
 }
@@ -362,17 +364,17 @@ TEST_F(RuntimeTest, WorkScheduledWhileGoingAwayNeverRuns) {
         });
         rt.RegisterScene("Next", [](Scene& s) { s.Create("Empty"); });
         rt.LoadImmediately("Board");
-        rt.AdvanceFrames(2);
+        loop.AdvanceFrames(2);
         switch (c.way) {
         case Way::UnloadScene: rt.Load("Next"); break;
         case Way::DestroyObject: rt.Destroy(*leaving); break;
         case Way::DestroyParent: rt.Destroy(leaving->GetTransform().Parent()->Owner()); break;
         }
-        rt.AdvanceSeconds(1.0);
+        loop.AdvanceSeconds(1.0);
         EXPECT_EQ(ran, 0);
         EXPECT_EQ(value, 0);
-        EXPECT_EQ(rt.InvocationCount(), 0u);
-        EXPECT_EQ(rt.RoutineCount(), 0u);
+        EXPECT_EQ(rt.GetScheduler().InvocationCount(), 0u);
+        EXPECT_EQ(rt.GetScheduler().RoutineCount(), 0u);
         EXPECT_EQ(TweenManager::Of(rt).ActiveCount(), 0);
     }
 }

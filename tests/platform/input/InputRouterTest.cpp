@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeLoop.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
@@ -111,6 +112,7 @@ protected:
     test::TempDir dir;
     std::unique_ptr<engine::PreferenceStore> store;
     engine::Runtime rt{std::make_unique<engine::ManualClock>()};
+    engine::RuntimeLoop loop{rt};
     std::unique_ptr<engine::InputRouter> router;
     engine::UIDispatcher* dispatcher = nullptr;
     engine::CanvasGroup* group = nullptr;
@@ -121,13 +123,13 @@ protected:
 
 TEST_F(InputRouterTest, MouseAndTouchReachTheButtonUnderThePoint) {
     Mouse(540, 460);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(presses, 1);
     Finger(540, 460);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(presses, 2);
     Mouse(100, 100);  // nothing there
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(probe->taps, 0);
 }
@@ -135,35 +137,35 @@ TEST_F(InputRouterTest, MouseAndTouchReachTheButtonUnderThePoint) {
 TEST_F(InputRouterTest, ATouchCountsOnceThoughItAlsoComesAsAMouseEvent) {
     Finger(540, 460);
     Mouse(540, 460, SDL_TOUCH_MOUSEID);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(presses, 1);
 }
 
 TEST_F(InputRouterTest, ADisabledDispatcherOrALockedGroupKeepsTheButtonUnpressed) {
     dispatcher->SetEnabled(false);
     Mouse(540, 460);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(presses, 0);
     dispatcher->SetEnabled(true);
     group->interactable = false;
     Finger(540, 460);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(presses, 0);
     group->interactable = true;
     Finger(540, 460);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(presses, 1);
 }
 
 TEST_F(InputRouterTest, ATapOutsideTheUiReachesTheColliderUnderIt) {
     Mouse(540, 1460);  // world 0,-5
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(probe->taps, 1);
     Finger(560, 1440);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(probe->taps, 2);
     Mouse(900, 1460);  // beside the ball
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(probe->taps, 2);
     EXPECT_EQ(presses, 0);
 }
@@ -173,7 +175,7 @@ TEST_F(InputRouterTest, TheWindowsMappingIsUsedForMouseCoordinates) {
     router->windowWidth = 540;
     router->windowHeight = 960;
     Mouse(270, 230);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(presses, 1);
 }
 
@@ -181,15 +183,15 @@ TEST_F(InputRouterTest, GoingToTheBackgroundPausesAndFlushesTheStore) {
     engine::PlayerPrefs::SetInt("Level", 4);
     Push(SDL_APP_WILLENTERBACKGROUND);
     EXPECT_TRUE(probe->pauses.empty()) << "the filter only records it";
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     ASSERT_EQ(probe->pauses, std::vector<bool>{true});
     EXPECT_TRUE(probe->pausedBeforeUpdate) << "the hooks run in the input phase, before the frame's updates";
     EXPECT_EQ(engine::PreferenceStore::Open(dir / "prefs.sqlite3")->GetInt("Level"), 4);
     Window(SDL_WINDOWEVENT_MINIMIZED);  // the same pause, told twice
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(probe->pauses, std::vector<bool>{true});
     Push(SDL_APP_DIDENTERFOREGROUND);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
 }
 
@@ -212,7 +214,7 @@ TEST_F(InputRouterTest, AppEventsFromAnotherThreadReachTheHooksOnTheMainThread) 
     EXPECT_FALSE(engine::PreferenceStore::Open(dir / "prefs.sqlite3")->HasKey("Level"))
         << "nothing saved yet";
 
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(probe->quits, 1);
     ASSERT_EQ(probe->hookThreads.size(), 4u);
@@ -226,13 +228,13 @@ TEST_F(InputRouterTest, AppEventsFromAnotherThreadReachTheHooksOnTheMainThread) 
 TEST_F(InputRouterTest, FocusFollowsTheWindow) {
     Window(SDL_WINDOWEVENT_FOCUS_LOST);
     Window(SDL_WINDOWEVENT_FOCUS_GAINED);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(probe->focuses, (std::vector<bool>{false, true}));
 }
 
 TEST_F(InputRouterTest, ClosingRunsTheQuitHooksAndKeepsWhatTheyWrote) {
     Push(SDL_QUIT);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(probe->quits, 1);
     EXPECT_TRUE(rt.QuitRequested());
     EXPECT_EQ(engine::PreferenceStore::Open(dir / "prefs.sqlite3")->GetInt("WrittenOnQuit"), 7);
@@ -245,12 +247,12 @@ TEST_F(InputRouterTest, TheBackKeyGoesToItsHandlerOrClosesTheGame) {
     e.type = SDL_KEYDOWN;
     e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
     SDL_PushEvent(&e);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(backs, 1);
     EXPECT_EQ(probe->quits, 0);
     router->backPressed.Remove(this);
     SDL_PushEvent(&e);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(probe->quits, 1);
 }
 

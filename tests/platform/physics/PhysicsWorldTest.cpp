@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeLoop.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -26,6 +27,7 @@ struct CollisionProbe : Component {
 class PhysicsWorldTest : public ::testing::Test {
 protected:
     Runtime rt{std::make_unique<ManualClock>()};
+    RuntimeLoop loop{rt};
 
     SceneObject& Ball(const char* name, Vec3 at, float radius = 0.5f, bool dynamic = true) {
         auto& o = rt.CreateObject(name);
@@ -47,7 +49,7 @@ protected:
 TEST_F(PhysicsWorldTest, ABodyMovesByItsVelocityOverTheFixedSteps) {
     auto& ball = Ball("Ball", {1, 2, 5});
     ball.Get<Rigidbody2D>()->SetVelocity({2, -1});
-    rt.AdvanceSeconds(1.0);
+    loop.AdvanceSeconds(1.0);
     ASSERT_GT(rt.fixedTime, 0.9);
     Vec3 p = ball.GetTransform().GetPosition();
     EXPECT_NEAR(p.x, 1 + 2 * rt.fixedTime, 1e-4);
@@ -57,15 +59,15 @@ TEST_F(PhysicsWorldTest, ABodyMovesByItsVelocityOverTheFixedSteps) {
 
 TEST_F(PhysicsWorldTest, NoGravityUnlessTheSceneSetsIt) {
     auto& ball = Ball("Ball", {0, 0});
-    rt.AdvanceSeconds(0.5);
+    loop.AdvanceSeconds(0.5);
     EXPECT_EQ(ball.GetTransform().GetPosition(), Vec3(0, 0, 0));
 
     PhysicsWorld::Of(rt).SetGravity({0, -10});
     ball.Get<Rigidbody2D>()->gravityScale = 0;
-    rt.AdvanceSeconds(0.5);
+    loop.AdvanceSeconds(0.5);
     EXPECT_EQ(ball.GetTransform().GetPosition(), Vec3(0, 0, 0));
     ball.Get<Rigidbody2D>()->gravityScale = 1;
-    rt.AdvanceSeconds(0.5);
+    loop.AdvanceSeconds(0.5);
     EXPECT_LT(ball.Get<Rigidbody2D>()->GetVelocity().y, -4);
 }
 
@@ -75,7 +77,7 @@ TEST_F(PhysicsWorldTest, AChildBodyFollowsItsParentsSpace) {
     auto& ball = rt.CreateObject("Ball", &panel.GetTransform());
     ball.Add<Rigidbody2D>().SetVelocity({1, 0});
     ball.Add<CircleCollider2D>();
-    rt.AdvanceSeconds(0.5);
+    loop.AdvanceSeconds(0.5);
     EXPECT_NEAR(ball.GetTransform().GetPosition().x, 10 + rt.fixedTime, 1e-4);
     EXPECT_NEAR(ball.GetTransform().localPosition.x, rt.fixedTime, 1e-4);
 }
@@ -90,7 +92,7 @@ TEST_F(PhysicsWorldTest, TwoCirclesPushedTogetherSeparate) {
     };
     a.Add<Push>().v = {1.5f, 0};
     b.Add<Push>().v = {-1.5f, 0};
-    rt.AdvanceSeconds(3.0);  // far enough to pass through each other twice over
+    loop.AdvanceSeconds(3.0);  // far enough to pass through each other twice over
     float gap = Distance(a.GetTransform().GetPosition(), b.GetTransform().GetPosition());
     EXPECT_GT(gap, 0.95f);
     EXPECT_LT(a.GetTransform().GetPosition().x, b.GetTransform().GetPosition().x);
@@ -107,7 +109,7 @@ TEST_F(PhysicsWorldTest, AContactReachesBothObjectsOnceAfterTheStep) {
         other.GetTransform().SetPosition({0, -8, 0});
     };
     ball.Get<Rigidbody2D>()->SetVelocity({0, -5});
-    rt.AdvanceSeconds(1.0);
+    loop.AdvanceSeconds(1.0);
     ASSERT_EQ(floorProbe.hits.size(), 1u);
     EXPECT_EQ(floorProbe.hits[0], &ball);
     ASSERT_EQ(ballProbe.hits.size(), 1u);
@@ -121,7 +123,7 @@ TEST_F(PhysicsWorldTest, AContactThatStaysIsReportedOnce) {
     auto& floor = Wall("Floor", {0, -2}, {6, 1});
     PhysicsWorld::Of(rt).SetGravity({0, -10});
     auto& probe = floor.Add<CollisionProbe>();
-    rt.AdvanceSeconds(3.0);  // falls, lands and rests
+    loop.AdvanceSeconds(3.0);  // falls, lands and rests
     EXPECT_EQ(probe.hits.size(), 1u);
     EXPECT_NEAR(ball.GetTransform().GetPosition().y, -1.0f, 0.05f);
 }
@@ -132,7 +134,7 @@ TEST_F(PhysicsWorldTest, TriggersPushNothingAndReportNoCollision) {
     zone.Get<BoxCollider2D>()->isTrigger = true;
     auto& probe = zone.Add<CollisionProbe>();
     ball.Get<Rigidbody2D>()->SetVelocity({0, -5});
-    rt.AdvanceSeconds(1.0);
+    loop.AdvanceSeconds(1.0);
     EXPECT_TRUE(probe.hits.empty());
     EXPECT_LT(ball.GetTransform().GetPosition().y, -4);
 }
@@ -140,10 +142,10 @@ TEST_F(PhysicsWorldTest, TriggersPushNothingAndReportNoCollision) {
 TEST_F(PhysicsWorldTest, ATransformMovedByGameCodeMovesTheBody) {
     auto& ball = Ball("Ball", {0, 0});
     ball.Get<Rigidbody2D>()->SetVelocity({1, 0});
-    rt.AdvanceSeconds(0.2);
+    loop.AdvanceSeconds(0.2);
     ball.GetTransform().SetPosition({5, 5, 0});  // a tween or the pool placing the bubble
     double before = rt.fixedTime;
-    rt.AdvanceSeconds(0.2);
+    loop.AdvanceSeconds(0.2);
     Vec3 p = ball.GetTransform().GetPosition();
     EXPECT_NEAR(p.x, 5 + (rt.fixedTime - before), 1e-4);
     EXPECT_NEAR(p.y, 5, 1e-4);
@@ -154,10 +156,10 @@ TEST_F(PhysicsWorldTest, GrowingFromZeroScaleStartsToCollide) {
     auto& floor = Wall("Floor", {0, -1}, {6, 1});
     auto& probe = floor.Add<CollisionProbe>();
     ball.GetTransform().localScale = Vec3::Zero();  // pooled: nothing to touch
-    rt.AdvanceSeconds(0.2);
+    loop.AdvanceSeconds(0.2);
     EXPECT_TRUE(probe.hits.empty());
     ball.GetTransform().localScale = Vec3::One();  // overlaps the floor now
-    rt.AdvanceSeconds(0.1);
+    loop.AdvanceSeconds(0.1);
     EXPECT_EQ(probe.hits.size(), 1u);
 }
 
@@ -174,10 +176,10 @@ TEST_F(PhysicsWorldTest, BodiesExistWhileTheirComponentsAreEnabled) {
     ball.Get<Rigidbody2D>()->SetVelocity({3, 0});
     ball.Get<Rigidbody2D>()->SetEnabled(false);
     EXPECT_EQ(world.BodyCount(), 1u);
-    rt.AdvanceSeconds(0.2);
+    loop.AdvanceSeconds(0.2);
     EXPECT_EQ(ball.GetTransform().GetPosition(), Vec3(0, 0, 0));
     ball.Get<Rigidbody2D>()->SetEnabled(true);  // and moves on with the velocity it had
-    rt.AdvanceSeconds(0.2);
+    loop.AdvanceSeconds(0.2);
     EXPECT_GT(ball.GetTransform().GetPosition().x, 0.3f);
 }
 
@@ -213,11 +215,11 @@ TEST_F(PhysicsWorldTest, DestroyingAnObjectInAContactRemovesItsBodyAndItsPending
     probeA.onHit = destroyOthers;
     probeB.onHit = destroyOthers;
     probeC.onHit = destroyOthers;
-    rt.AdvanceSeconds(0.05);
+    loop.AdvanceSeconds(0.05);
     EXPECT_TRUE(once);
     EXPECT_EQ(world.BodyCount(), 1u);
     EXPECT_EQ(delivered, 1);
-    rt.AdvanceSeconds(0.5);
+    loop.AdvanceSeconds(0.5);
     EXPECT_EQ(world.BodyCount(), 1u);
     EXPECT_EQ(rt.FindObject("B"), nullptr);
 }
@@ -225,10 +227,10 @@ TEST_F(PhysicsWorldTest, DestroyingAnObjectInAContactRemovesItsBodyAndItsPending
 TEST_F(PhysicsWorldTest, MassComesFromDensityUnlessSet) {
     auto& ball = Ball("Ball", {0, 0}, 1.0f);
     auto& rb = *ball.Get<Rigidbody2D>();
-    rt.AdvanceSeconds(0.05);  // the radius set after Add reaches the body on the next step
+    loop.AdvanceSeconds(0.05);  // the radius set after Add reaches the body on the next step
     EXPECT_NEAR(rb.GetMass(), 3.14159f, 1e-3);
     rb.mass = 2;
-    rt.AdvanceFrames(2);
+    loop.AdvanceFrames(2);
     EXPECT_FLOAT_EQ(rb.GetMass(), 2);
     rb.AddForce({2, 0}, ForceMode2D::Impulse);
     EXPECT_NEAR(rb.GetVelocity().x, 1, 1e-5);
@@ -237,11 +239,12 @@ TEST_F(PhysicsWorldTest, MassComesFromDensityUnlessSet) {
 TEST(PhysicsWorldLifetime, TheWorldGoesWithItsRuntime) {
     for (int i = 0; i < 2; ++i) {
         Runtime rt{std::make_unique<ManualClock>()};
+        RuntimeLoop loop{rt};
         EXPECT_EQ(PhysicsWorld::Find(rt), nullptr);  // even where the last runtime stood
         auto& o = rt.CreateObject("Ball");
         o.Add<Rigidbody2D>().SetVelocity({1, 0});
         o.Add<CircleCollider2D>();
-        rt.AdvanceFrames(3);
+        loop.AdvanceFrames(3);
         EXPECT_EQ(PhysicsWorld::Of(rt).BodyCount(), 1u);  // each runtime starts with its own world
     }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeLoop.h"
 #include "platform/tween/TweenManager.h"
 
 using engine::Ease;
@@ -35,6 +36,7 @@ protected:
     }
 
     engine::Runtime rt{std::make_unique<engine::ManualClock>()};
+    engine::RuntimeLoop loop{rt};
     TweenManager& tweens = TweenManager::Of(rt);
 };
 
@@ -80,7 +82,7 @@ TEST_F(TweenTest, FollowsItsEaseFrameByFrame) {
         float value = 0;
         auto& o = Make();
         FloatTo(o, value, 10, 1).SetEase(c.ease);
-        rt.AdvanceFrames(c.frame);
+        loop.AdvanceFrames(c.frame);
         EXPECT_NEAR(value, c.expected, 1e-3f) << "ease " << static_cast<int>(c.ease) << " frame " << c.frame;
         tweens.KillAll();
     }
@@ -89,14 +91,14 @@ TEST_F(TweenTest, FollowsItsEaseFrameByFrame) {
 TEST_F(TweenTest, DefaultEaseIsOutQuad) {
     float value = 0;
     FloatTo(Make(), value, 1, 1);
-    rt.AdvanceFrames(30);
+    loop.AdvanceFrames(30);
     EXPECT_NEAR(value, 0.75f, 1e-4f);
 }
 
 TEST_F(TweenTest, ZeroDurationSetsTheEndAtOnceAndCompletesAfterIt) {
     float value = 0, seenInComplete = -1;
     FloatTo(Make(), value, 7, 0).OnComplete([&] { seenInComplete = value; });
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(value, 7);
     EXPECT_EQ(seenInComplete, 7);
     EXPECT_EQ(tweens.ActiveCount(), 0);
@@ -109,14 +111,14 @@ TEST_F(TweenTest, CompletionRunsAfterTheFinalValueIsSet) {
         seenInComplete = value;
         ++completions;
     });
-    rt.AdvanceFrames(29);
+    loop.AdvanceFrames(29);
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(t.IsPlaying());
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(seenInComplete, 3);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(t.IsActive());
-    rt.AdvanceFrames(10);
+    loop.AdvanceFrames(10);
     EXPECT_EQ(completions, 1);
 }
 
@@ -132,9 +134,9 @@ TEST_F(TweenTest, LoopsEndWhereTheirTypeSays) {
     for (const auto& c : cases) {
         float value = 0;
         auto t = FloatTo(Make(), value, 1, 0.25f).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
-        rt.AdvanceFrames(15 * c.loops - 1);
+        loop.AdvanceFrames(15 * c.loops - 1);
         EXPECT_TRUE(t.IsActive()) << c.loops;
-        rt.AdvanceFrames(1);
+        loop.AdvanceFrames(1);
         EXPECT_FALSE(t.IsActive()) << c.loops;
         EXPECT_EQ(t.CompletedLoops(), c.loops);
         EXPECT_NEAR(value, c.expected, 1e-5f) << c.loops << " loops of type " << static_cast<int>(c.type);
@@ -144,18 +146,18 @@ TEST_F(TweenTest, LoopsEndWhereTheirTypeSays) {
 TEST_F(TweenTest, YoyoComesBackOnTheSecondLoop) {
     float value = 0;
     FloatTo(Make(), value, 1, 0.5f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
-    rt.AdvanceFrames(15);
+    loop.AdvanceFrames(15);
     EXPECT_NEAR(value, 0.5f, 1e-4f);
-    rt.AdvanceFrames(30);  // three quarters of the way through: half-way back
+    loop.AdvanceFrames(30);  // three quarters of the way through: half-way back
     EXPECT_NEAR(value, 0.5f, 1e-4f);
-    rt.AdvanceFrames(6);
+    loop.AdvanceFrames(6);
     EXPECT_LT(value, 0.5f);
 }
 
 TEST_F(TweenTest, InfiniteLoopsKeepGoingUntilKilled) {
     float value = 0;
     auto t = FloatTo(Make(), value, 1, 0.1f).SetLoops(-1, LoopType::Restart);
-    rt.AdvanceFrames(10 * kFps);
+    loop.AdvanceFrames(10 * kFps);
     EXPECT_TRUE(t.IsActive());
     EXPECT_GE(t.CompletedLoops(), 99);
     t.Kill();
@@ -167,9 +169,9 @@ TEST_F(TweenTest, RelativeMoveAddsToTheStartCapturedAfterTheDelay) {
     auto& o = Make();
     o.GetTransform().SetPosition({3, 1, 0});
     engine::DOMoveX(o.GetTransform(), 2, 0.5f).SetRelative().SetDelay(0.5f);
-    rt.AdvanceFrames(15);
+    loop.AdvanceFrames(15);
     o.GetTransform().SetPosition({10, 1, 0});  // moved by something else during the delay
-    rt.AdvanceFrames(60);
+    loop.AdvanceFrames(60);
     EXPECT_FLOAT_EQ(o.GetTransform().GetPosition().x, 12);
     EXPECT_FLOAT_EQ(o.GetTransform().GetPosition().y, 1);
 }
@@ -178,9 +180,9 @@ TEST_F(TweenTest, FromRunsFromTheGivenValueToTheCurrentOne) {
     auto& o = Make();
     o.GetTransform().localPosition = {1, 2, 0};
     engine::DOLocalMove(o.GetTransform(), {5, 6, 0}, 1).From().SetEase(Ease::Linear);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_NEAR(o.GetTransform().localPosition.x, 5 - 4.0f / kFps, 1e-4f);
-    rt.AdvanceFrames(59);
+    loop.AdvanceFrames(59);
     EXPECT_EQ(o.GetTransform().localPosition, Vec3(1, 2, 0));
 }
 
@@ -190,7 +192,7 @@ TEST_F(TweenTest, IntegerTweenRoundsAndEndsExactly) {
     tweens.To(&Make(), &coins, [&] { return coins; }, [&](int v) { coins = v; }, 5, 0.1f)
         .SetEase(Ease::Linear)
         .OnUpdate([&] { seen.push_back(coins); });
-    rt.AdvanceFrames(6);
+    loop.AdvanceFrames(6);
     EXPECT_EQ(coins, 5);
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 3, 4, 5}));  // 0.8, 1.7, 2.5, 3.3, 4.2, 5
 }
@@ -204,9 +206,9 @@ TEST_F(TweenTest, PunchSwingsAroundTheStartAndEndsOnIt) {
         highest = std::max(highest, tr.localScale.x);
         lowest = std::min(lowest, tr.localScale.x);
     });
-    rt.AdvanceFrames(29);
+    loop.AdvanceFrames(29);
     EXPECT_NE(tr.localScale, Vec3(2, 2, 2));
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_EQ(tr.localScale, Vec3(2, 2, 2));
     EXPECT_NEAR(highest, 2.5f, 0.05f);
     EXPECT_LT(lowest, 2.0f);          // it went back past the start...
@@ -220,7 +222,7 @@ TEST_F(TweenTest, PunchWithoutElasticityNeverGoesBackPastTheStart) {
     engine::DOPunchScale(tr, {1, 1, 1}, 1, 8, 0).OnUpdate([&] {
         lowest = std::min(lowest, tr.localScale.x);
     });
-    rt.AdvanceFrames(kFps);
+    loop.AdvanceFrames(kFps);
     EXPECT_GE(lowest, 1.0f - 1e-6f);
     EXPECT_EQ(tr.localScale, Vec3::One());
 }
@@ -234,13 +236,13 @@ TEST_F(TweenTest, RealtimeTweenRunsUnderTimeScaleZero) {
     tweens.DelayedCall(&o, 0.25f, [&] { called = true; });
     tweens.DelayedCall(&o, 0.25f, [&] { realtimeCalled = true; }, true);
     rt.timeScale = 0;
-    rt.AdvanceFrames(kFps);
+    loop.AdvanceFrames(kFps);
     EXPECT_EQ(scaled, 0);
     EXPECT_EQ(realtime, 1);
     EXPECT_FALSE(called);
     EXPECT_TRUE(realtimeCalled);
     rt.timeScale = 1;
-    rt.AdvanceFrames(kFps);
+    loop.AdvanceFrames(kFps);
     EXPECT_EQ(scaled, 1);
     EXPECT_TRUE(called);
 }
@@ -252,10 +254,10 @@ TEST_F(TweenTest, StopWithoutCompletingLeavesTheValueMidWay) {
     FloatTo(o, value, 10, 1).OnComplete([&] { completed = true; });
     FloatTo(o, value, 10, 2);  // a second tween on the same target
     FloatTo(o, other, 10, 1);
-    rt.AdvanceFrames(30);
+    loop.AdvanceFrames(30);
     float midWay = value;
     EXPECT_EQ(tweens.Kill(&value), 2);
-    rt.AdvanceFrames(60);
+    loop.AdvanceFrames(60);
     EXPECT_EQ(value, midWay);
     EXPECT_GT(value, 0);
     EXPECT_LT(value, 10);
@@ -271,19 +273,19 @@ TEST_F(TweenTest, StopWithCompletingJumpsToTheEndAndRunsTheAction) {
         seenInComplete = value;
         ++completions;
     });
-    rt.AdvanceFrames(30);
+    loop.AdvanceFrames(30);
     EXPECT_EQ(tweens.Kill(&value, true), 1);
     EXPECT_EQ(value, 0);  // the end of an even yoyo is its start
     EXPECT_EQ(seenInComplete, 0);
     EXPECT_EQ(completions, 1);
-    rt.AdvanceFrames(120);
+    loop.AdvanceFrames(120);
     EXPECT_EQ(completions, 1);
 }
 
 TEST_F(TweenTest, CompletingATweenStillInItsDelayCapturesItsStartFirst) {
     float value = 4;
     FloatTo(Make(), value, 2, 1).SetRelative().SetDelay(5);
-    rt.AdvanceFrames(10);
+    loop.AdvanceFrames(10);
     tweens.Kill(&value, true);
     EXPECT_EQ(value, 6);
 }
@@ -295,14 +297,14 @@ TEST_F(TweenTest, DelayedCallFiresInTheFirstFrameAtOrPastItsTime) {
         int firesOnFrame;  // counted from the call
     } cases[] = {{0, 0.5f, 30}, {10, 0.25f, 15}, {7, 0.02f, 2}, {3, 0, 1}};
     for (const auto& c : cases) {
-        rt.AdvanceFrames(c.framesBefore);
+        loop.AdvanceFrames(c.framesBefore);
         int calls = 0;
         tweens.DelayedCall(&Make(), c.delay, [&] { ++calls; });
-        rt.AdvanceFrames(c.firesOnFrame - 1);
+        loop.AdvanceFrames(c.firesOnFrame - 1);
         EXPECT_EQ(calls, 0) << "delay " << c.delay;
-        rt.AdvanceFrames(1);
+        loop.AdvanceFrames(1);
         EXPECT_EQ(calls, 1) << "delay " << c.delay;
-        rt.AdvanceFrames(30);
+        loop.AdvanceFrames(30);
         EXPECT_EQ(calls, 1);
     }
 }
@@ -314,7 +316,7 @@ TEST_F(TweenTest, DelayedCallMadeDuringAFrameCountsFromThatFrame) {
     FloatTo(Make(), value, 1, 0.5f).OnComplete([&] {
         tweens.DelayedCall(nullptr, 0.1f, [&] { firedOnFrame = static_cast<int>(rt.frameCount); });
     });
-    rt.AdvanceFrames(60);
+    loop.AdvanceFrames(60);
     EXPECT_EQ(firedOnFrame, 36);
 }
 
@@ -325,10 +327,10 @@ TEST_F(TweenTest, KillAllEndsTweensAndDelayedCalls) {
     FloatTo(o, value, 1, 1).OnComplete([&] { completed = true; });
     tweens.DelayedCall(&o, 0.5f, [&] { called = true; });
     tweens.DelayedCall(nullptr, 0.5f, [&] { called = true; }, true);
-    rt.AdvanceFrames(10);
+    loop.AdvanceFrames(10);
     tweens.KillAll();
     EXPECT_EQ(tweens.ActiveCount(), 0);
-    rt.AdvanceFrames(120);
+    loop.AdvanceFrames(120);
     EXPECT_FALSE(called);
     EXPECT_FALSE(completed);
     EXPECT_LT(value, 1);
@@ -346,11 +348,11 @@ TEST_F(TweenTest, DestroyingTheOwnerCancelsItsTweensWithoutCallbacks) {
     tweens.DelayedCall(&parent, 0.5f, count, true);
     float value = 0;
     FloatTo(bystander, value, 1, 0.5f);
-    rt.AdvanceFrames(5);
+    loop.AdvanceFrames(5);
     int before = callbacks;
     rt.Destroy(parent);
     EXPECT_EQ(tweens.ActiveCount(), 1);  // at once, not at the end of the frame
-    rt.AdvanceFrames(60);
+    loop.AdvanceFrames(60);
     EXPECT_EQ(callbacks, before);
     EXPECT_EQ(value, 1);
 }
@@ -361,7 +363,7 @@ TEST_F(TweenTest, TweenForAnObjectAlreadyBeingDestroyedNeverRuns) {
     bool called = false;
     auto t = tweens.DelayedCall(&o, 0, [&] { called = true; });
     EXPECT_FALSE(t.IsActive());
-    rt.AdvanceFrames(2);
+    loop.AdvanceFrames(2);
     EXPECT_FALSE(called);
 }
 
@@ -378,16 +380,16 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweens) {
         FloatTo(o, d, 1, 1).SetEase(Ease::Linear);
     });
     FloatTo(o, c, 1, 1);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     float aAfterKill = a;
     EXPECT_FALSE(ta.IsActive());
-    rt.AdvanceFrames(5);
+    loop.AdvanceFrames(5);
     EXPECT_EQ(a, aAfterKill);
     EXPECT_EQ(b, 1);
     EXPECT_EQ(d, 0);  // made during the update: starts moving on the next frame
     EXPECT_EQ(tweens.ActiveCount(), 1);
     float cStopped = c;
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_NEAR(d, 1.0f / kFps, 1e-5f);
     EXPECT_EQ(c, cStopped);
 }
@@ -400,7 +402,7 @@ TEST_F(TweenTest, CompleteFromItsOwnCallbackIsHarmless) {
         ++completions;
         t.Kill(true);
     });
-    rt.AdvanceFrames(3);
+    loop.AdvanceFrames(3);
     EXPECT_EQ(value, 1);
     EXPECT_EQ(completions, 1);
 }
@@ -408,12 +410,12 @@ TEST_F(TweenTest, CompleteFromItsOwnCallbackIsHarmless) {
 TEST_F(TweenTest, HandleOfAnEndedTweenIgnoresEveryCall) {
     float value = 0;
     auto t = FloatTo(Make(), value, 1, 0);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     bool called = false;
     t.SetDelay(1).SetLoops(3).OnComplete([&] { called = true; });
     t.Complete();
     t.Kill(true);
-    rt.AdvanceFrames(100);
+    loop.AdvanceFrames(100);
     EXPECT_FALSE(called);
     EXPECT_FALSE(Tween().IsActive());
     Tween().Kill();
@@ -423,31 +425,34 @@ TEST(TweenManagerOf, GoesAwayWithItsRuntime) {
     float value = 0;
     {
         engine::Runtime rt(std::make_unique<engine::ManualClock>());
+        engine::RuntimeLoop loop{rt};
         auto& o = rt.CreateObject("Probe");
         auto& m = TweenManager::Of(rt);
         EXPECT_EQ(&m, &TweenManager::Current());
         engine::DOMove(o.GetTransform(), {1, 1, 0}, 1).OnComplete([&] { value = -1; });
         m.DelayedCall(nullptr, 5, [&] { value = -1; });
-        rt.AdvanceFrames(3);
+        loop.AdvanceFrames(3);
         EXPECT_EQ(m.ActiveCount(), 2);
     }
     engine::Runtime next(std::make_unique<engine::ManualClock>());
+    engine::RuntimeLoop nextLoop{next};
     EXPECT_EQ(TweenManager::Of(next).ActiveCount(), 0);
-    next.AdvanceFrames(10);
+    nextLoop.AdvanceFrames(10);
     EXPECT_EQ(value, 0);
 }
 
 TEST(TweenManagerOf, AnOwnManagerUnhooksWhenDestroyed) {
     engine::Runtime rt(std::make_unique<engine::ManualClock>());
+    engine::RuntimeLoop loop{rt};
     float value = 0;
     {
         TweenManager own(rt);
         own.To(nullptr, &value, [&] { return value; }, [&](float v) { value = v; }, 1, 0.1f);
-        rt.AdvanceFrames(3);
+        loop.AdvanceFrames(3);
         EXPECT_GT(value, 0);
     }
     float stopped = value;
-    rt.AdvanceFrames(10);
+    loop.AdvanceFrames(10);
     EXPECT_EQ(value, stopped);
 }
 
@@ -457,9 +462,9 @@ TEST_F(TweenTest, LoadingAnotherSceneCancelsTheOldScenesTweens) {
     bool called = false;
     engine::DOMove(cell.GetTransform(), {4, 4, 0}, 1).OnComplete([&] { called = true; });
     tweens.DelayedCall(&cell, 0.5f, [&] { called = true; });
-    rt.AdvanceFrames(5);
+    loop.AdvanceFrames(5);
     rt.Load("Next");
-    rt.AdvanceFrames(kFps * 2);  // the cell is gone: a tween still writing to it would be caught here
+    loop.AdvanceFrames(kFps * 2);  // the cell is gone: a tween still writing to it would be caught here
     EXPECT_FALSE(called);
     EXPECT_EQ(tweens.ActiveCount(), 0);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeLoop.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -50,6 +51,7 @@ class LayoutPlacement : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(LayoutPlacement, PlacesChildrenAsOneAlignedBlock) {
     const PlacementCase& c = GetParam();
     Runtime rt(std::make_unique<ManualClock>());
+    RuntimeLoop loop{rt};
     std::vector<RectTransform*> children;
     rt.RegisterScene("S", [&](Scene& s) {
         auto& group = s.Create("Group");
@@ -64,7 +66,7 @@ TEST_P(LayoutPlacement, PlacesChildrenAsOneAlignedBlock) {
             children.push_back(&AddRect(s, "Child", &group.GetTransform(), size));
     });
     rt.LoadImmediately("S");
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     for (std::size_t i = 0; i < children.size(); ++i)
         ExpectNear(XY(*children[i]), c.expected[i], c.name + " child " + std::to_string(i));
 }
@@ -100,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LayoutGroup, ChildScaledToZeroKeepsItsRoomAnInactiveOneTakesNone) {
     Runtime rt(std::make_unique<ManualClock>());
+    RuntimeLoop loop{rt};
     std::vector<RectTransform*> cells;
     rt.RegisterScene("S", [&](Scene& s) {
         auto& row = s.Create("Row");
@@ -110,11 +113,11 @@ TEST(LayoutGroup, ChildScaledToZeroKeepsItsRoomAnInactiveOneTakesNone) {
     });
     rt.LoadImmediately("S");
     cells[0]->GetTransform().localScale = Vec3::Zero();
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_FLOAT_EQ(XY(*cells[2]).x, 100);
 
     cells[1]->Owner().SetActive(false);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_FLOAT_EQ(rt.FindObject("Row")->Get<RectTransform>()->size.x, 200);
     EXPECT_FLOAT_EQ(XY(*cells[2]).x, 50);
 }
@@ -181,6 +184,7 @@ protected:
     }
 
     Runtime rt{std::make_unique<ManualClock>()};
+    RuntimeLoop loop{rt};
     RectTransform* grid = nullptr;
     RectTransform* lastCell = nullptr;
     std::vector<RectTransform*> rows, words;
@@ -192,29 +196,29 @@ TEST_F(NestedGrid, ForceRebuildImmediateSettlesEveryLevelInOneCall) {
 }
 
 TEST_F(NestedGrid, FramePassSettlesInOneFrameAndFollowsANewCell) {
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     ExpectSettled();
 
     // A cell added to the first word widens the word, its row and the grid by the next frame.
     Scene& scene = *rt.ActiveScene();
     AddRect(scene, "Cell", &words[0]->GetTransform(), {100, 100});
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_FLOAT_EQ(words[0]->size.x, 415);
     EXPECT_FLOAT_EQ(grid->size.x, 650);
 }
 
 TEST_F(NestedGrid, ChildMovedByHandStaysUntilTheLayoutChanges) {
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     words[1]->GetTransform().localPosition.y = 300;  // a word flying in
-    rt.AdvanceFrames(2);
+    loop.AdvanceFrames(2);
     EXPECT_FLOAT_EQ(words[1]->GetTransform().localPosition.y, 300);
 }
 
 TEST_F(NestedGrid, TweenedCellSizeIsLaidOutInTheSameFrame) {
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     DOSizeDelta(*lastCell, {200, 100}, 0.1f);
     for (int frame = 0; frame < 10; ++frame) {
-        rt.AdvanceFrames(1);
+        loop.AdvanceFrames(1);
         EXPECT_FLOAT_EQ(words[2]->size.x, 315 + lastCell->size.x) << "frame " << frame;
     }
     EXPECT_FLOAT_EQ(lastCell->size.x, 200);

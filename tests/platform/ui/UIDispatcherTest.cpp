@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -26,7 +27,7 @@ protected:
             more(s, canvas.GetTransform());
         });
         rt.LoadImmediately("S");
-        rt.AdvanceFrames(1);
+        loop.AdvanceFrames(1);
     }
 
     Button& AddButton(Scene& s, const std::string& name, Transform& parent, int* presses) {
@@ -42,6 +43,7 @@ protected:
     UIDispatcher& Dispatcher() { return *UIDispatcher::Current(); }
 
     Runtime rt{std::make_unique<ManualClock>()};
+    RuntimeLoop loop{rt};
     const Vec3 centre{0, 0, 0};
     const Vec3 outside{3, 3, 0};  // 300 px off, past every button
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeLoop.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -15,6 +16,7 @@ namespace {
 class UiTweensTest : public ::testing::Test {
 protected:
     Runtime rt{std::make_unique<ManualClock>()};
+    RuntimeLoop loop{rt};
     SceneObject& panel = rt.CreateObject("Panel");
 };
 
@@ -24,10 +26,10 @@ TEST_F(UiTweensTest, FadeAndColourReachTheirEndValues) {
     DOFade(group, 0, 0.5f);
     DOColor(image, Color::Hex(0x336699, 0.5f), 0.5f);
     DOFillAmount(image, 2, 0.5f);  // beyond 1: stops full
-    rt.AdvanceSeconds(0.25);
+    loop.AdvanceSeconds(0.25);
     EXPECT_GT(group.alpha, 0);
     EXPECT_LT(group.alpha, 1);
-    rt.AdvanceSeconds(0.3);
+    loop.AdvanceSeconds(0.3);
     EXPECT_FLOAT_EQ(group.alpha, 0);
     EXPECT_EQ(image.color, Color::Hex(0x336699, 0.5f));
     EXPECT_FLOAT_EQ(image.fillAmount, 1);
@@ -38,9 +40,9 @@ TEST_F(UiTweensTest, ComponentDestroyedAloneTakesItsTweensWithIt) {
     auto& image = panel.Add<Image>();
     DOFade(image, 0, 1);
     rt.Destroy(image);
-    rt.AdvanceFrames(1);
+    loop.AdvanceFrames(1);
     EXPECT_FALSE(TweenManager::Of(rt).IsTweening(&image));
-    rt.AdvanceSeconds(1.2);  // would write into the freed image
+    loop.AdvanceSeconds(1.2);  // would write into the freed image
 }
 
 }  // namespace
