@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Runtime.h"
+#include "platform/core/RuntimeLoop.h"
 #include "platform/store/PreferenceStore.h"
 
 class Driver {
@@ -46,6 +47,7 @@ private:
     engine::ManualClock& Clock();
 
     engine::Runtime& runtime_;
+    engine::RuntimeLoop loop_{runtime_};
     engine::PreferenceStore& store_;
     std::function<void()> quit_;
     bool finished_ = false;
