@@ -15,7 +15,7 @@
 #include "app/AppSettings.h"
 #include "app/Bot.h"
 #include "app/Driver.h"
-#include "app/DriverHooks.h"
+#include "platform/qa/DriverHooks.h"
 #include "content/Constants.h"
 #include "platform/audio/Audio.h"
 #include "platform/log/Log.h"
@@ -108,7 +108,7 @@ bool App::Open() {
         engine::Services::Install(share_.get());
     }
     runtime_->endOfFrame.Add(this, [this] { store_->Commit(); });
-    if (options_.seed) DriverHooks::Seed(*options_.seed);
+    if (options_.seed) engine::DriverHooks::Seed(*options_.seed);
 
     RegisterAllScenes(*runtime_);
     if (!runtime_->HasScene(options_.scene)) {

@@ -7,7 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/AppOptions.h"
-#include "app/DriverHooks.h"
+#include "platform/qa/DriverHooks.h"
 #include "app/SimulatedInput.h"
 #include "board/CircleWordObjectOnClick.h"
 #include "board/CreateWordObjects.h"
@@ -501,8 +501,8 @@ int RunBot(const AppOptions& options) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     engine::Log::Init(dataDir, false);  // diagnostics to the file: the console shows the progress
-    if (options.seed) DriverHooks::Seed(*options.seed);
-    if (options.chaos) DriverHooks::Seed(*options.chaos);
+    if (options.seed) engine::DriverHooks::Seed(*options.seed);
+    if (options.chaos) engine::DriverHooks::Seed(*options.chaos);
     Bot::Options bot;
     bot.levels = *options.bot;
     bot.chaos = options.chaos;

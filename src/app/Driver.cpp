@@ -8,7 +8,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "app/DriverHooks.h"
+#include "platform/qa/DriverHooks.h"
 #include "app/SimulatedInput.h"
 #include "platform/data/Json.h"
 
@@ -61,7 +61,7 @@ void AddObject(Json& objects, engine::SceneObject& o) {
                {"active", o.ActiveInHierarchy()},
                {"position", Vec(o.GetTransform().GetPosition())},
                {"scale", Vec(o.GetTransform().localScale)}};
-    if (auto text = DriverHooks::ShownText(o)) entry["text"] = *text;
+    if (auto text = engine::DriverHooks::ShownText(o)) entry["text"] = *text;
     Json components = Json::object();
     for (const auto& c : o.Components()) {
         if (c->IsDestroyed()) continue;
@@ -228,7 +228,7 @@ Json Driver::Seed(const Json& c) {
     const Json& v = Member(c, "value");
     if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > UINT32_MAX)
         throw CommandError("\"value\" must be a whole number from 0 to 4294967295");
-    DriverHooks::Seed(static_cast<std::uint32_t>(v.get<long long>()));
+    engine::DriverHooks::Seed(static_cast<std::uint32_t>(v.get<long long>()));
     return Ok();
 }
 
@@ -236,7 +236,7 @@ Json Driver::Tap(const Json& c) {
     engine::SceneObject* target = nullptr;
     if (c.contains("bubble")) {
         const std::string piece = StringMember(c, "bubble");
-        target = DriverHooks::findBubble ? DriverHooks::findBubble(piece) : nullptr;
+        target = engine::DriverHooks::findBubble ? engine::DriverHooks::findBubble(piece) : nullptr;
         if (!target) throw CommandError("no bubble with that text");
     } else {
         const std::string path = StringMember(c, "path");

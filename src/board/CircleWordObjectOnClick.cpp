@@ -7,7 +7,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/WorldText.h"
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 constexpr float kMaxPull = 1.0f;    // beyond one unit from the middle every bubble moves alike

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/GameMode.h"
+#include "content/GameMode.h"
 #include "board/GridLayout.h"
 #include "platform/core/Component.h"
 #include "platform/core/Runtime.h"

@@ -20,7 +20,6 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTweens.h"
-#include "screens/Tutorial.h"
 
 using engine::PlayerPrefs;
 

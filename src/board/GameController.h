@@ -1,5 +1,6 @@
 #pragma once
-#include "board/GameMode.h"
+#include "board/TutorialLessons.h"
+#include "content/GameVisit.h"
 #include "board/LevelData.h"
 #include "platform/core/Component.h"
 #include "platform/core/EventSlot.h"
@@ -8,7 +9,6 @@ class CurrentWordsContainer;
 class CreateWordObjects;
 class CreateCircleWordObjects;
 class StartAnimations;
-class Tutorial;
 class InputManager;
 
 // Runs one visit of the game scene: picks the level at creation, and at start runs the pending
@@ -16,8 +16,8 @@ class InputManager;
 // the scene, so one controller serves exactly one level.
 class GameController : public engine::Component {
 public:
-    // Set by the menu before the game scene loads; back to Classic on the way to the menu.
-    static inline GameMode gameMode = GameMode::Classic;
+    // The mode of this visit (the record below the board that the menu sets before the load).
+    static inline GameMode& gameMode = GameVisit::gameMode;
     // Raised by the lessons with the level to build.
     static inline engine::EventSlot<int> loadLevel;
 
@@ -30,7 +30,7 @@ public:
     engine::SceneObject* upperInfoPanel = nullptr;
     engine::SceneObject* dailyUpperInfoPanel = nullptr;
     engine::SceneObject* particles = nullptr;
-    Tutorial* tutorial = nullptr;
+    TutorialLessons* tutorial = nullptr;
     InputManager* inputM = nullptr;
 
     LevelData loadSavedGame;

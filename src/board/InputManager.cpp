@@ -5,7 +5,6 @@
 #include "board/CircleWordObjectOnClick.h"
 #include "board/CreateWordObjects.h"
 #include "board/GameObjectPool.h"
-#include "board/LevelCompletion.h"
 #include "board/WordCellData.h"
 #include "board/WordContainerData.h"
 #include "content/Constants.h"
@@ -16,7 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIDispatcher.h"
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 constexpr float kLetterFlightStep = 0.1f;  // each next letter of a found word lands this much later
@@ -197,7 +196,7 @@ void InputManager::CloseBackgorundImageResetPlayerInput() {
 // open on the finished grid.
 void InputManager::PrepareForNextLevel(WordContainerData* wcd) {
     if (!wcd) return;
-    if (auto* completion = Get<LevelCompletion>()) return completion->PrepareForNextLevel(wcd);
+    if (wordFinished.Count() > 0) return wordFinished.Raise(wcd);
     if (SoundManager::instance) SoundManager::instance->TrueWordSound();
     wcd->SetColors(CurrentPalette().circleColor);
     wcd->AllSolved();

@@ -48,8 +48,10 @@ public:
     void CloseBackgorundImageResetPlayerInput();
     void SetActiveInputs();
 
-    // Finishing a found word (the completion side builds on this).
+    // Finishing a found word. The completion side takes it over through wordFinished while it is
+    // enabled; without one, play simply stays open on the finished grid.
     void PrepareForNextLevel(WordContainerData* wcd);
+    engine::EventSlot<WordContainerData*> wordFinished;
 
     // The level's palette, circleObjectPalette[colorIndex].
     const CircleObjectPalette& CurrentPalette() const;

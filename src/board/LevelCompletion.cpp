@@ -21,8 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "rewards/AchievementsManager.h"
-#include "screens/DailyInfoPanel.h"
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 #include "services/AdController.h"
 #include "services/EventManager.h"
 
@@ -42,6 +41,14 @@ EventManager* Events() {
 }
 
 }  // namespace
+
+void LevelCompletion::OnEnable() {
+    if (inputManager) inputManager->wordFinished.Add(this, [this](WordContainerData* wcd) { PrepareForNextLevel(wcd); });
+}
+
+void LevelCompletion::OnDisable() {
+    if (inputManager) inputManager->wordFinished.Remove(this);
+}
 
 void LevelCompletion::SetActiveInputs() {
     if (inputManager) inputManager->SetActiveInputs();

@@ -3,6 +3,7 @@
 // level's last, how the game moves on: the stored level, the gems, the difficulty, the events, the
 // interstitial, the celebration and the next load of the game scene. It sits beside the input and
 // works on the input's state.
+#include "board/DailyProgressBar.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -12,7 +13,6 @@ class Text;
 class Transform;
 }  // namespace engine
 
-class DailyInfoPanel;
 struct PackageInfo;
 class InputManager;
 class WordContainerData;
@@ -26,13 +26,17 @@ public:
     engine::SceneObject* dailyGamePopup = nullptr;
     engine::SceneObject* gameOverPopup = nullptr;
     engine::Image* dailyLevelProgress = nullptr;
-    DailyInfoPanel* dailyInfoPanel = nullptr;
+    DailyProgressBar* dailyInfoPanel = nullptr;
     engine::Text* dailyAwardText = nullptr;
     engine::SceneObject* particles = nullptr;
     engine::CanvasGroup* congratsPopup = nullptr;
     engine::SceneObject* congratsBubble = nullptr;  // its child "CongratsText" holds the message
 
     engine::CanvasGroup* cg = nullptr;  // the popup being shown
+
+    // Takes the input's found words over while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Finishes a found word; after the level's last one, NextLevel follows a second later.
     void PrepareForNextLevel(WordContainerData* wcd);

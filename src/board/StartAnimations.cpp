@@ -11,7 +11,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/UiTweens.h"
 #include "platform/ui/WorldText.h"
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 constexpr float kCellStagger = 0.04f;

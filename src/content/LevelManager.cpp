@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "board/GameController.h"
+#include "content/GameVisit.h"
 #include "content/Constants.h"
 #include "content/ContentLanguage.h"
 #include "content/StoredRanges.h"
@@ -23,7 +23,7 @@ void LevelManager::OnEnable() {
     GetCategoryInfo();
     // Without a level system there is nothing to be finished with; leave the flags alone.
     if (!loaded) return;
-    const bool classic = GameController::gameMode == GameMode::Classic;
+    const bool classic = GameVisit::gameMode == GameMode::Classic;
     if (classic && PlayerPrefs::GetInt(Constants::userLevel) >= packageInfo.levelCount) isGameOver = true;
     currentUserLevel = PlayerPrefs::GetInt(classic ? Constants::userLevel : Constants::dailyGameLevel);
     // The record above describes level 0 of a new process; screens that read it before any game
@@ -75,7 +75,7 @@ void LevelManager::GetTotalLevelCount() {
 
 void LevelManager::GetCategoryInfo() {
     packageInfo = PackageInfo{};
-    if (GameController::gameMode == GameMode::Classic) LoadLevelSystem();
+    if (GameVisit::gameMode == GameMode::Classic) LoadLevelSystem();
     GetTotalLevelCount();
 
     const int level = currentUserLevel;

@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "board/GameController.h"
+#include "content/GameVisit.h"
 #include "content/Constants.h"
 #include "content/ContentLanguage.h"
 #include "content/XmlParser.h"
@@ -78,7 +78,7 @@ bool WordGameData::LoadDailyGameFromJson(const std::string& langCode) {
 }
 
 const WordContainer* WordGameData::ItemFor(int index) const {
-    if (GameController::gameMode == GameMode::DailyGame) {
+    if (GameVisit::gameMode == GameMode::DailyGame) {
         const auto& items = loadedDailyGameData.wordList;
         if (items.empty()) {
             spdlog::error("daily puzzle {} asked for, but no daily content is loaded", index);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/DriverHooks.h"
+#include "platform/qa/DriverHooks.h"
 #include "board/BottomBoxCollider.h"
 #include "board/CircleWordObjectOnClick.h"
 #include "board/CreateCircleWordObjects.h"
@@ -49,8 +49,8 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/WorldText.h"
 #include "screens/ChangeScene.h"
-#include "screens/MusicManager.h"
-#include "screens/SoundManager.h"
+#include "services/MusicManager.h"
+#include "services/SoundManager.h"
 #include "screens/Tutorial.h"
 
 using engine::Color;
@@ -436,13 +436,13 @@ void GameScene::Register(engine::Runtime& runtime) {
     runtime.RegisterScene(sceneName, &GameScene::Build);
     // A seeded run cuts and shuffles every board from its seed, not from the clock.
     static const int shuffleHook = 0;
-    DriverHooks::FollowSeed(&shuffleHook, [](std::uint32_t seed) {
+    engine::DriverHooks::FollowSeed(&shuffleHook, [](std::uint32_t seed) {
         ShuffleList::Seed(seed);
         CreateCircleWordObjects::seedFromClock = false;
     });
     // A free bubble first, so a word of two equal pieces (YO + YO) can be typed; a selected one
     // only when no free one is left, so a tap can still take it out of the input.
-    DriverHooks::findBubble = [&runtime](const std::string& piece) -> SceneObject* {
+    engine::DriverHooks::findBubble = [&runtime](const std::string& piece) -> SceneObject* {
         const std::u16string wanted = engine::Utf8ToUtf16(piece);
         SceneObject* selected = nullptr;
         for (auto* bubble : runtime.FindAllInActiveScene<CircleWordObjectOnClick>()) {

@@ -17,8 +17,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIDispatcher.h"
 #include "platform/ui/WorldText.h"
-#include "screens/MusicManager.h"
-#include "screens/SoundManager.h"
+#include "services/MusicManager.h"
+#include "services/SoundManager.h"
 
 using engine::Color;
 

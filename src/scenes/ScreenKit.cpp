@@ -17,8 +17,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rewards/AchievementsManager.h"
-#include "screens/MusicManager.h"
-#include "screens/SoundManager.h"
+#include "services/MusicManager.h"
+#include "services/SoundManager.h"
 
 using engine::Color;
 using engine::SceneObject;

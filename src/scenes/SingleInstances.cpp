@@ -12,8 +12,8 @@
 #include "platform/data/Localization.h"
 #include "platform/store/PlayerPrefs.h"
 #include "rewards/AchievementsManager.h"
-#include "screens/MusicManager.h"
-#include "screens/SoundManager.h"
+#include "services/MusicManager.h"
+#include "services/SoundManager.h"
 #include "services/AdController.h"
 #include "services/EventManager.h"
 

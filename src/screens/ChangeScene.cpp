@@ -10,8 +10,8 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/TweenManager.h"
 #include "screens/MenuController.h"
-#include "screens/MusicManager.h"
-#include "screens/SoundManager.h"
+#include "services/MusicManager.h"
+#include "services/SoundManager.h"
 
 void ChangeScene::Awake() {
     dailyWheelCount = engine::PlayerPrefs::GetInt(Constants::dailyWheelCount);

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/DailyProgressBar.h"
 #include "platform/core/Component.h"
 #include "platform/core/Runtime.h"
 
@@ -8,7 +9,7 @@ class Text;
 }  // namespace engine
 
 // The daily progress panel: the puzzle number and a bar of five steps with tick marks.
-class DailyInfoPanel : public engine::Component {
+class DailyInfoPanel : public engine::Component, public DailyProgressBar {
 public:
     engine::Image* levelProgressBar = nullptr;  // set by the scene builder; filled 0 to 1
     engine::Transform* borderPanel = nullptr;   // holds the tick marks
@@ -21,7 +22,7 @@ public:
     void Start() override;
 
     void SetInfo();
-    void SetLoadingBar();
+    void SetLoadingBar() override;
 
     // Puzzles of today's run already solved: count − (target − level), as the bar counts them.
     float RunPosition() const;

@@ -12,7 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 #include "services/EventManager.h"
 
 namespace {

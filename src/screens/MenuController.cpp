@@ -13,8 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
-#include "screens/MusicManager.h"
-#include "screens/SoundManager.h"
+#include "services/MusicManager.h"
+#include "services/SoundManager.h"
 
 using engine::PlayerPrefs;
 

@@ -8,7 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "screens/LevelSystem.h"
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 
 void TitleButton::Start() {
     if (!isLevelOpen) SetColors(disableColor);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DriverHooks.h"
+#include "platform/qa/DriverHooks.h"
 #include "board/BoardFixture.h"
 #include "board/CreateCircleWordObjects.h"
 #include "board/CreateWordObjects.h"
@@ -144,20 +144,20 @@ TEST_F(DriverTest, DateSetsTheLocalCalendarDate) {
 
 TEST_F(DriverTest, SeedReseedsTheGlobalGeneratorAndTheRegisteredOnes) {
     std::uint32_t boardSeed = 0;
-    DriverHooks::seeded.Add(this, [&](std::uint32_t s) { boardSeed = s; });
+    engine::DriverHooks::seeded.Add(this, [&](std::uint32_t s) { boardSeed = s; });
     Send(R"({"cmd":"seed","value":4242})");
     int first[5];
     for (int& v : first) v = engine::Random::Range(0, 1000);
     Send(R"({"cmd":"seed","value":4242})");
     for (int v : first) EXPECT_EQ(engine::Random::Range(0, 1000), v);
     EXPECT_EQ(boardSeed, 4242u);
-    DriverHooks::seeded.Remove(this);
+    engine::DriverHooks::seeded.Remove(this);
     // --seed comes before the scenes are registered: a follower added later still gets it, at once.
     std::uint32_t lateSeed = 0;
-    DriverHooks::FollowSeed(&lateSeed, [&](std::uint32_t s) { lateSeed = s; });
+    engine::DriverHooks::FollowSeed(&lateSeed, [&](std::uint32_t s) { lateSeed = s; });
     EXPECT_EQ(lateSeed, 4242u);
-    DriverHooks::seeded.Remove(&lateSeed);
-    DriverHooks::runSeed.reset();
+    engine::DriverHooks::seeded.Remove(&lateSeed);
+    engine::DriverHooks::runSeed.reset();
     CreateCircleWordObjects::seedFromClock = true;
 }
 
@@ -191,14 +191,14 @@ std::vector<std::string> DrivenBoard(std::int64_t ticks, std::optional<std::uint
 
 // A seed fixes every board of the run, whatever the clock says; without one, the clock decides.
 TEST(DriverSeed, ASeedReproducesTheBoardAndNoSeedLeavesItRandom) {
-    DriverHooks::runSeed.reset();
+    engine::DriverHooks::runSeed.reset();
     CreateCircleWordObjects::seedFromClock = true;
     const auto unseeded = DrivenBoard(1000, std::nullopt);
     EXPECT_NE(DrivenBoard(987654, std::nullopt), unseeded);
     const auto seeded = DrivenBoard(1000, 7);
     ASSERT_FALSE(seeded.empty());
     EXPECT_EQ(DrivenBoard(987654, 7), seeded);
-    DriverHooks::runSeed.reset();
+    engine::DriverHooks::runSeed.reset();
     CreateCircleWordObjects::seedFromClock = true;
 }
 
@@ -247,10 +247,10 @@ TEST_F(DriverTest, TapOnABubbleUsesTheFinderTheBoardRegistered) {
     game.Load("TestScene");
     EXPECT_EQ(Send(R"({"cmd":"tap","bubble":"KA"})")["error"], "no bubble with that text");
 
-    DriverHooks::findBubble = [this](const std::string& piece) { return piece == "KA" ? game.Find("Ball") : nullptr; };
+    engine::DriverHooks::findBubble = [this](const std::string& piece) { return piece == "KA" ? game.Find("Ball") : nullptr; };
     EXPECT_TRUE(Send(R"({"cmd":"tap","bubble":"KA"})")["ok"].get<bool>());
     EXPECT_EQ(Send(R"({"cmd":"tap","bubble":"DE"})")["error"], "no bubble with that text");
-    DriverHooks::findBubble = nullptr;
+    engine::DriverHooks::findBubble = nullptr;
     EXPECT_EQ(Behaviour().taps, 1);
 }
 

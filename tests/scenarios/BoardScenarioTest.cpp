@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/DriverHooks.h"
+#include "platform/qa/DriverHooks.h"
 #include "app/SimulatedInput.h"
 #include "board/CircleWordObjectOnClick.h"
 #include "board/CreateCircleWordObjects.h"
@@ -47,7 +47,7 @@ void PlayLevel(std::uint32_t seed, int level, const char* shotPrefix = nullptr) 
     for (auto& [text, word] : grid->containerWithNameDictionary) {
         ASSERT_FALSE(word->syllableList.empty());
         for (const auto& piece : word->syllableList) {
-            auto* bubble = DriverHooks::findBubble(engine::Utf16ToUtf8(piece));
+            auto* bubble = engine::DriverHooks::findBubble(engine::Utf16ToUtf8(piece));
             ASSERT_NE(bubble, nullptr) << engine::Utf16ToUtf8(piece);
             // A bubble already in the input is not tapped again: find the next free one with the piece.
             auto* data = bubble->Get<CircleWordObjectOnClick>();

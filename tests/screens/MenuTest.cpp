@@ -16,7 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/ChangeScene.h"
-#include "screens/MusicManager.h"
+#include "services/MusicManager.h"
 #include "support/TempDir.h"
 #include "support/game/GameHarness.h"
 

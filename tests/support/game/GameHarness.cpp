@@ -1,7 +1,7 @@
 #include "support/game/GameHarness.h"
 
 #include "app/Driver.h"
-#include "app/DriverHooks.h"
+#include "platform/qa/DriverHooks.h"
 #include "app/SimulatedInput.h"
 #include "platform/audio/Audio.h"
 #include "platform/services/Services.h"
@@ -40,6 +40,6 @@ testing::AssertionResult GameHarness::Tap(std::string_view pathOrName) {
     return testing::AssertionSuccess() << result.detail;
 }
 
-void GameHarness::Seed(std::uint32_t seed) { DriverHooks::Seed(seed); }
+void GameHarness::Seed(std::uint32_t seed) { engine::DriverHooks::Seed(seed); }
 
 nlohmann::ordered_json GameHarness::State() { return Driver::State(Runtime()); }

@@ -1,4 +1,4 @@
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/store/PlayerPrefs.h"
 #include "scenes/SingleInstances.h"
-#include "screens/MusicManager.h"
+#include "services/MusicManager.h"
 #include "support/EngineHarness.h"
 
 namespace {

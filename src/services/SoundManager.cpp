@@ -1,4 +1,4 @@
-#include "screens/SoundManager.h"
+#include "services/SoundManager.h"
 
 #include <spdlog/spdlog.h>
 

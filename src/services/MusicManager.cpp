@@ -1,4 +1,4 @@
-#include "screens/MusicManager.h"
+#include "services/MusicManager.h"
 
 #include <spdlog/spdlog.h>
 
