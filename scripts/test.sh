@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 build=build/asan
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESS_SANITIZE=ON -DTESS_BENCH=ON >/dev/null
 cmake --build "$build"
+# A short run of every fuzz harness on its seed corpus (clang, in a build of its own).
+./fuzz/run.sh "${TESS_FUZZ_SECONDS:-3}"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "content/Constants.h"
-#include "economy/BudgetManager.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/game/GameHarness.h"
 

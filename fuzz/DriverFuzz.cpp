@@ -1,0 +1,35 @@
+// The driver's command lines: any bytes, one answer per line, each answer one line of JSON.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "app/Driver.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Runtime.h"
+#include "platform/store/PreferenceStore.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::Quiet();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static engine::Runtime runtime(std::make_unique<engine::ManualClock>());
+    auto store = engine::PreferenceStore::InMemory();
+    Driver driver(runtime, *store, [] {});
+    const std::string input(fuzz::Text(data, size));
+    std::size_t start = 0;
+    while (start <= input.size() && !driver.Finished()) {
+        std::size_t end = input.find('\n', start);
+        if (end == std::string::npos) end = input.size();
+        const std::string answer = driver.HandleLine(input.substr(start, end - start));
+        const auto parsed = Driver::Json::parse(answer, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("ok") ||
+            answer.find('\n') != std::string::npos)
+            fuzz::Fail("an answer that is not one line of JSON", answer);
+        start = end + 1;
+    }
+    return 0;
+}
