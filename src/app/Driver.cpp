@@ -128,7 +128,7 @@ Json Driver::Handle(const Json& c) {
 }
 
 engine::ManualClock& Driver::Clock() {
-    auto* manual = runtime_.GetManualClock();
+    auto* manual = loop_.GetManualClock();
     if (!manual) throw CommandError("the driver needs the manual clock");
     return *manual;
 }
@@ -142,13 +142,13 @@ Json Driver::Load(const Json& c) {
     constexpr int kMaxFrames = 600;
     int frames = 0;
     do {
-        runtime_.AdvanceFrames(1);
+        loop_.AdvanceFrames(1);
         ++frames;
     } while ((runtime_.IsLoadPending() || runtime_.ActiveSceneName() != scene) && frames < kMaxFrames);
     if (runtime_.ActiveSceneName() != scene)
         throw CommandError("\"" + scene + "\" did not become the active scene (now \"" +
                            runtime_.ActiveSceneName() + "\")");
-    runtime_.AdvanceFrames(1);
+    loop_.AdvanceFrames(1);
     Json answer = Ok();
     answer["scene"] = runtime_.ActiveSceneName();
     return answer;
@@ -162,11 +162,11 @@ Json Driver::Advance(const Json& c) {
         const bool whole = it->is_number_unsigned() || (it->is_number_integer() && it->get<long long>() >= 0);
         if (!whole || it->get<unsigned long long>() > static_cast<unsigned long long>(kMaxAdvanceFrames))
             throw CommandError("\"frames\" must be a whole number from 0 to " + std::to_string(kMaxAdvanceFrames));
-        runtime_.AdvanceFrames(static_cast<int>(it->get<long long>()));
+        loop_.AdvanceFrames(static_cast<int>(it->get<long long>()));
     } else if (auto s = c.find("seconds"); s != c.end()) {
         if (!s->is_number() || !(s->get<double>() >= 0 && s->get<double>() <= kMaxAdvanceSeconds))
             throw CommandError("\"seconds\" must be a number from 0 to " + std::to_string(int(kMaxAdvanceSeconds)));
-        runtime_.AdvanceSeconds(s->get<double>());
+        loop_.AdvanceSeconds(s->get<double>());
     } else {
         throw CommandError("advance needs \"seconds\" or \"frames\"");
     }

@@ -8,7 +8,6 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/core/RuntimeLoop.h"
-#include "platform/core/Time.h"
 
 namespace engine {
 
@@ -18,9 +17,6 @@ std::vector<Runtime*>& Alive() {
     static std::vector<Runtime*> alive;
     return alive;
 }
-constexpr double kEpsilon = 1e-9;
-constexpr float kMaxDeltaTime = 1.0f / 3.0f;
-constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
 Runtime::Runtime(std::unique_ptr<Clock> clock)
@@ -410,47 +406,18 @@ void Runtime::SendApplicationQuit() {
 
 // ---------------------------------------------------------------- frame
 
-void Runtime::Frame() {
-    AdvanceTime();
-    inputPhase.Raise();
-    FixedSteps();
-    StartAndUpdate();
-    scheduler_.RunDue();
-    tweenPhase.Raise();
-    drawPhase.Raise();
-    EndOfFrame();
-}
-
+// Until the app layer runs its frames through RuntimeLoop.
+void Runtime::Frame() { RuntimeLoop(*this).Frame(); }
 void Runtime::AdvanceFrames(int frames, double frameSeconds) { RuntimeLoop(*this).AdvanceFrames(frames, frameSeconds); }
 void Runtime::AdvanceSeconds(double seconds, double frameSeconds) {
     RuntimeLoop(*this).AdvanceSeconds(seconds, frameSeconds);
 }
 ManualClock* Runtime::GetManualClock() { return RuntimeLoop(*this).GetManualClock(); }
 
-void Runtime::AdvanceTime() {
-    double now = clock_->Now();
-    double raw = std::max(0.0, now - lastClock_);
-    lastClock_ = now;
-    unscaledDeltaTime = static_cast<float>(std::min<double>(raw, kMaxDeltaTime));
-    deltaTime = unscaledDeltaTime * timeScale;
-    unscaledTime += unscaledDeltaTime;
-    time += deltaTime;
-    ++frameCount;
-}
-
-void Runtime::FixedSteps() {
-    fixedAccumulator_ += deltaTime;
-    int steps = 0;
-    while (fixedAccumulator_ + kEpsilon >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
-        fixedAccumulator_ -= Time::fixedDeltaTime;
-        fixedTime += Time::fixedDeltaTime;
-        ForAllComponents([](Component& c) {
-            if (c.started_) c.FixedUpdate();
-        });
-        physicsStep.Raise(Time::fixedDeltaTime);
-        ++steps;
-    }
-    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, Time::fixedDeltaTime);
+void Runtime::FixedUpdate() {
+    ForAllComponents([](Component& c) {
+        if (c.started_) c.FixedUpdate();
+    });
 }
 
 void Runtime::StartAndUpdate() {

@@ -142,11 +142,10 @@ private:
     void OnActiveChanged(SceneObject& o, bool wasActive);
     void OnEnabledChanged(Component& c);
 
-    // The frame (run by RuntimeLoop).
-    void AdvanceTime();
-    void FixedSteps();
-    void StartAndUpdate();
-    void EndOfFrame();
+    // The runtime's parts of a frame, run by RuntimeLoop.
+    void FixedUpdate();     // every started component, once per fixed step
+    void StartAndUpdate();  // Start for those that have not started, then Update
+    void EndOfFrame();      // deferred destruction, a pending load, then endOfFrame
 
     void RunPendingAwake();
     void AwakeAndEnable(Component& c);
@@ -173,8 +172,8 @@ private:
     std::vector<Component*> pendingAwake_;
     std::vector<SceneObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
-    double lastClock_ = 0;
-    double fixedAccumulator_ = 0;
+    double lastClock_ = 0;         // the loop's: the clock at the last frame
+    double fixedAccumulator_ = 0;  // the loop's: time not yet taken by fixed steps
     bool quitRequested_ = false;
 };
 

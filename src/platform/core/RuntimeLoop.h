@@ -38,6 +38,9 @@ public:
     ManualClock* GetManualClock() const;
 
 private:
+    void AdvanceTime();
+    void FixedSteps();
+
     Runtime& runtime_;
 };
 
