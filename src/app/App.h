@@ -1,16 +1,15 @@
 #pragma once
-#include "platform/services/HttpFetch.h"
-#include "platform/services/SystemShare.h"
-// The game process: command line, data folder, store, log, runtime, scenes and the loop.
+// The game process: command line, data folder, log, settings, then the boot and the loop that the
+// command line asked for (window, headless, driver, screenshot or bot).
+#include <filesystem>
 #include <memory>
 
 #include "app/AppOptions.h"
-#include "platform/audio/MixerAudioBackend.h"
-#include "platform/audio/NullAudioBackend.h"
-#include "platform/core/Runtime.h"
+#include "app/Boot.h"
 #include "platform/input/InputRouter.h"
 #include "platform/render/Window.h"
-#include "platform/store/PreferenceStore.h"
+#include "platform/services/HttpFetch.h"
+#include "platform/services/SystemShare.h"
 
 // The whole program; main() only calls this.
 int RunApp(int argc, char** argv);
@@ -26,6 +25,8 @@ public:
     int Run();
 
 private:
+    // The data folder, made if missing, and the log in it.
+    void OpenDataFolder();
     bool Open();
     int RunDriver();
     int RunHeadless();
@@ -36,13 +37,10 @@ private:
     void Shutdown();
 
     AppOptions options_;
-    engine::NullAudioBackend nullAudio_;  // headless: sound goes nowhere
-    std::unique_ptr<engine::MixerAudioBackend> mixer_;  // windowed
+    std::filesystem::path dataDir_;
     std::unique_ptr<engine::HttpFetcher> remoteConfig_;  // the real fetch of the remote values
     std::unique_ptr<engine::SystemShare> share_;         // windowed: clipboard and the system's handlers
+    std::unique_ptr<Boot> boot_;                         // after the services it installs, so it goes first
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::InputRouter> input_;
-    std::unique_ptr<engine::PreferenceStore> store_;
-    std::unique_ptr<engine::Runtime> runtime_;
-    bool shutDown_ = false;
 };

@@ -3,24 +3,29 @@
 // the data folder, by tapping the bubbles that spell each word through the real input, with time
 // advanced as fast as the machine allows. With a chaos seed it also leaves levels half-way, pauses,
 // and quits and starts again at random moments, checking as it goes that nothing is lost.
+//
+// This is the runner: it starts the game through the boot, moves between scenes only by the
+// buttons a player presses, and leaves to its parts what can be tried on its own: the taps that
+// spell a word (BotSolver), the books it keeps (BotInvariants) and when it disturbs play (BotChaos).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
 
-#include "content/LevelSystemInfo.h"
-#include "platform/audio/NullAudioBackend.h"
-#include "platform/core/Runtime.h"
-#include "platform/store/PreferenceStore.h"
+#include "app/Boot.h"
+#include "app/BotChaos.h"
+#include "app/BotInvariants.h"
 
 class Bot {
 public:
     struct Options {
         int levels = 0;
         std::optional<std::uint32_t> chaos;
+        // Seeds every generator of the game once, as the run begins (--seed, else the chaos seed).
+        std::optional<std::uint32_t> seed;
         std::filesystem::path dataDir;
         // When set, pictures of the first congratulation and inner-category popup go to
         // "<stem>-congrats.png" and "<stem>-inner-category.png" beside it.
@@ -36,27 +41,34 @@ public:
     // Plays; returns the process exit code (0, or 1 naming the first broken invariant).
     int Run();
 
-    // The bot's own reckoning of the gems that completing `level` pays, from the level system alone:
-    // the award of the inner category it finishes (50, 50, 100, 100, ... up to 300), else 0.
-    static int InnerCategoryAward(const LevelSystemInfo& levelSystem, int level);
+    // What completing `level` pays, as the bot's books reckon it (see BotInvariants).
+    static int InnerCategoryAward(const LevelSystemInfo& levelSystem, int level) {
+        return BotInvariants::InnerCategoryAward(levelSystem, level);
+    }
 
     int CompletedLevels() const { return completed_; }
     double LevelsPerSecond() const { return levelsPerSecond_; }
     const std::string& Failure() const { return failure_; }
+    // Fingerprints of where the last run ended: every value of the saved store, and the state of the
+    // last frame as the driver describes it. A seeded run gives the same two every time.
+    std::uint64_t StoreHash() const { return storeHash_; }
+    std::uint64_t FrameHash() const { return frameHash_; }
 
 private:
     enum class Outcome { Playing, Completed, Left, GameOver, Broken };
 
-    // Opens the store and starts the game as a player does: splash, loading, menu, then play.
+    // Boots the game as a player starts it: splash, loading, menu, then play.
     void Start();
     bool OpenFromMenu();
     void Stop();
     void Restart();
-    bool Advance(double seconds);
+    engine::Runtime& Game() { return boot_->Runtime(); }
+    void Advance(double seconds);
     bool WaitUntil(const std::function<bool()>& ready, double limitSeconds, const std::string& what);
     bool WaitForLevel();
-    bool CheckLevelStart();
+    BotInvariants::Books Books();
     bool CheckBooks();
+    bool CheckLevelStart();
     Outcome PlayLevel();
     bool SpellWord(const std::u16string& word);
     bool TapPiece(const std::u16string& piece);
@@ -64,31 +76,30 @@ private:
     bool MaybeChaosBetweenWords();
     bool LeaveToMenuAndBack();
     void PauseAndResume();
+    bool PressButton(const char* path, const std::string& invariant);
+    bool Active(const char* path);
     void Screenshot(const std::string& suffix);
     bool Fail(std::string what);
+    // True when nothing broke, else records the broken invariant.
+    bool Holds(const std::optional<std::string>& broken) { return broken ? Fail(*broken) : true; }
     void ShowProgress() const;
-    std::set<std::u16string> SolvedWords() const;
+    std::set<std::u16string> SolvedWords();
 
     Options options_;
-    engine::NullAudioBackend audio_;
-    std::unique_ptr<engine::PreferenceStore> store_;
-    std::unique_ptr<engine::Runtime> runtime_;
-    std::mt19937 chaos_;
-    LevelSystemInfo levelSystem_;  // read by the bot itself, to check the game's awards against
+    std::unique_ptr<Boot> boot_;
+    BotChaos chaos_;
+    BotInvariants books_;
+    bool seeded_ = false;  // the seed goes in once per run; a restart keeps drawing from it
 
     int completed_ = 0;
-    int expectedLevel_ = 0;                   // the stored "UserLevel" there must be
-    int expectedGems_ = 0;                    // the start balance plus every award paid
-    std::set<std::u16string> expectedFound_;  // words that must come back found after a leave or a quit
-    std::size_t largestCells_ = 0, largestBubbles_ = 0;
     bool shotCongrats_ = false, shotInner_ = false;
     double levelsPerSecond_ = 0;
     std::string failure_;
     long frames_ = 0;
-    int chaosEvents_ = 0;
+    std::uint64_t storeHash_ = 0, frameHash_ = 0;
 };
 
 struct AppOptions;
-// --bot N [--chaos SEED] [--screenshot FILE]: the data folder and the log as the game sets them up,
-// then the bot.
-int RunBot(const AppOptions& options);
+// --bot N [--chaos SEED] [--seed N] [--screenshot FILE], with the data folder and the log that the
+// app has opened.
+int RunBot(const AppOptions& options, const std::filesystem::path& dataDir);

@@ -2,24 +2,42 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/store/PlayerPrefs.h"
 
 namespace test {
 
 EngineHarness::EngineHarness()
-    : store_(engine::PreferenceStore::Open(dir_ / "prefs.sqlite3")),
-      runtime_(std::make_unique<engine::Runtime>(std::make_unique<engine::ManualClock>())) {
-    engine::PlayerPrefs::SetStore(store_.get());
+    : ownStore_(engine::PreferenceStore::Open(dir_ / "prefs.sqlite3")),
+      ownRuntime_(std::make_unique<engine::Runtime>(std::make_unique<engine::ManualClock>())),
+      store_(ownStore_.get()),
+      runtime_(ownRuntime_.get()) {
+    engine::PlayerPrefs::SetStore(store_);
     runtime_->endOfFrame.Add(this, [this] { store_->Commit(); });
+}
+
+EngineHarness::EngineHarness(Detached) {}
+
+void EngineHarness::Attach(engine::PreferenceStore& store, engine::Runtime& runtime, std::function<void()> end) {
+    store_ = &store;
+    runtime_ = &runtime;
+    end_ = std::move(end);
 }
 
 EngineHarness::~EngineHarness() { ShutDown(); }
 
 void EngineHarness::ShutDown() {
     if (!runtime_) return;
-    runtime_.reset();  // components may still write prefs while their scene goes
-    engine::PlayerPrefs::SetStore(nullptr);
-    store_.reset();
+    if (end_) {
+        std::exchange(end_, nullptr)();
+    } else {
+        ownRuntime_.reset();  // components may still write prefs while their scene goes
+        engine::PlayerPrefs::SetStore(nullptr);
+        ownStore_.reset();
+    }
+    runtime_ = nullptr;
+    store_ = nullptr;
 }
 
 void EngineHarness::Load(const std::string& name) {

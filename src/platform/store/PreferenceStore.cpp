@@ -451,6 +451,14 @@ bool PreferenceStore::HasKey(std::string_view key) const
     return values_.find(key) != values_.end();
 }
 
+std::vector<std::string> PreferenceStore::Keys() const
+{
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+}
+
 void PreferenceStore::SetInt(std::string_view key, int value)
 {
     Set(key, Value(static_cast<std::int64_t>(value)));

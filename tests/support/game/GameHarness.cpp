@@ -1,27 +1,28 @@
 #include "support/game/GameHarness.h"
 
 #include "app/Driver.h"
-#include "platform/qa/DriverHooks.h"
 #include "app/SimulatedInput.h"
-#include "platform/audio/Audio.h"
-#include "platform/services/Services.h"
-#include "scenes/Scenes.h"
+#include "platform/qa/DriverHooks.h"
 
-GameHarness::GameHarness() {
-    engine::Audio::SetBackend(&audio);
-    engine::Services::Install(&ads);
-    engine::Services::Install(&analytics);
-    engine::Services::Install(&remoteConfig);
-    engine::Services::Install(&notifications);
-    engine::Services::Install(&share);
-    engine::Services::Install(&device);
-    RegisterAllScenes(Runtime());
+GameHarness::GameHarness() : EngineHarness(Detached{}) {
+    boot_.emplace(BootOptions{
+        .storeFile = DataDir() / "prefs.sqlite3",
+        .manualClock = true,
+        .audio = &audio,
+        .remoteConfig = &remoteConfig,
+        .share = &share,
+        .ads = &ads,
+        .analytics = &analytics,
+        .notifications = &notifications,
+        .device = &device,
+    });
+    Attach(boot_->Store(), boot_->Runtime(), [this] { boot_.reset(); });
 }
 
+// The boot ends the runtime (the scenes go while the services and the audio they use are still
+// here), then the store, and puts back the stand-ins.
 GameHarness::~GameHarness() {
-    ShutDown();  // the scenes go while the services and the audio they use are still here
-    engine::Services::Reset();
-    engine::Audio::SetBackend(nullptr);
+    ShutDown();
 }
 
 testing::AssertionResult GameHarness::Press(std::string_view pathOrName) {
@@ -40,6 +41,10 @@ testing::AssertionResult GameHarness::Tap(std::string_view pathOrName) {
     return testing::AssertionSuccess() << result.detail;
 }
 
-void GameHarness::Seed(std::uint32_t seed) { engine::DriverHooks::Seed(seed); }
+void GameHarness::Seed(std::uint32_t seed) {
+    engine::DriverHooks::Seed(seed);
+}
 
-nlohmann::ordered_json GameHarness::State() { return Driver::State(Runtime()); }
+nlohmann::ordered_json GameHarness::State() {
+    return Driver::State(Runtime());
+}

@@ -1,7 +1,8 @@
 #pragma once
-// The game headless, as the tests play it: the engine harness (manual clock, temporary store) with
-// every scene of the game registered, null audio, recording stand-ins for the outside services, and taps and
-// presses through the same path as the driver.
+// The game headless, as the tests play it: started by the game's own boot, on the manual clock with
+// a store in the harness's temporary folder, every scene of the game registered, null audio,
+// recording stand-ins for the outside services, and taps and presses through the same path as the
+// driver.
 //
 //     GameHarness game;
 //     game.Prefs().SetInt("Tutorial", 3);
@@ -9,11 +10,13 @@
 //     game.Advance(6.0);
 //     EXPECT_TRUE(game.Press("ShuffleButton"));
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/Boot.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/services/FixedDeviceInfo.h"
 #include "platform/services/RecordingAdNetwork.h"
@@ -46,4 +49,8 @@ public:
     engine::RecordingNotifications notifications;
     engine::RecordingShare share;
     engine::FixedDeviceInfo device;
+
+private:
+    // After what it installs, so the scenes go first while all of it is still there.
+    std::optional<Boot> boot_;
 };

@@ -1,0 +1,78 @@
+#include "app/Boot.h"
+
+#include <spdlog/spdlog.h>
+
+#include "content/GameVisit.h"
+#include "platform/audio/Audio.h"
+#include "platform/qa/DriverHooks.h"
+#include "platform/services/Services.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/tween/TweenManager.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+template <class Service>
+void InstallIfGiven(Service* service) {
+    if (service) engine::Services::Install(service);
+}
+
+}  // namespace
+
+Boot::Boot(BootOptions options) {
+    store_ = options.storeFile.empty() ? engine::PreferenceStore::InMemory()
+                                       : engine::PreferenceStore::Open(options.storeFile);
+    engine::PlayerPrefs::SetStore(store_.get());
+
+    std::unique_ptr<engine::Clock> clock;
+    if (options.manualClock)
+        clock = std::make_unique<engine::ManualClock>();
+    else
+        clock = std::make_unique<engine::RealClock>();
+    runtime_ = std::make_unique<engine::Runtime>(std::move(clock));
+    engine::TweenManager::Of(*runtime_);
+
+    InstallIfGiven(options.remoteConfig);
+    InstallIfGiven(options.share);
+    InstallIfGiven(options.ads);
+    InstallIfGiven(options.analytics);
+    InstallIfGiven(options.notifications);
+    InstallIfGiven(options.device);
+
+    // Before the first scene loads its clips.
+    engine::Audio::SetBackend(options.audio ? options.audio : &silence_);
+    if (options.deviceSound) {
+        mixer_ = std::make_unique<engine::MixerAudioBackend>();
+        if (mixer_->Ok()) engine::Audio::SetBackend(mixer_.get());
+    }
+
+    runtime_->endOfFrame.Add(this, [this] { store_->Commit(); });
+    if (options.seed) engine::DriverHooks::Seed(*options.seed);
+    // A start of the game is a fresh process: its first visit of the game scene plays classic.
+    GameVisit::gameMode = GameMode::Classic;
+    RegisterAllScenes(*runtime_);
+}
+
+Boot::~Boot() {
+    runtime_->endOfFrame.Remove(this);
+    runtime_.reset();  // components may still write prefs while their scene goes
+    engine::PlayerPrefs::SetStore(nullptr);
+    store_.reset();
+    engine::Services::Reset();
+    engine::Audio::SetBackend(nullptr);
+    mixer_.reset();
+}
+
+bool Boot::Start(const std::string& scene) {
+    if (!runtime_->HasScene(scene)) return false;
+    runtime_->LoadImmediately(scene);
+    return true;
+}
+
+void Boot::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    runtime_->SendApplicationQuit();
+    store_->Save();
+    spdlog::default_logger()->flush();
+}
