@@ -45,7 +45,7 @@ void CreateCircleWordObjects::CreateCircleGameObjects() {
 }
 
 void CreateCircleWordObjects::SetWordsLenght() {
-    wordsLength = createWordObjects ? static_cast<int>(createWordObjects->containerWithNameDictionary.size()) : 0;
+    wordsLength = createWordObjects ? static_cast<int>(createWordObjects->wordContainers.size()) : 0;
     if (GameDifficultyLevel::instance) GameDifficultyLevel::instance->wordCount = wordsLength;
     wordsLength = 0;
 }

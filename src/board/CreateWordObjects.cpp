@@ -122,13 +122,13 @@ void CreateWordObjects::CreateContainers() {
         auto* data = object.Get<WordContainerData>();
         if (!data) data = &object.Add<WordContainerData>();
         data->containerText = word;
-        containerWithNameDictionary.emplace_back(word, data);
+        wordContainers.emplace_back(word, data);
     }
 }
 
 void CreateWordObjects::CreateWordCells() {
     if (!GameObjectPool::instance) return;
-    for (auto& [word, container] : containerWithNameDictionary) {
+    for (auto& [word, container] : wordContainers) {
         for (char16_t letter : word) {
             engine::SceneObject& cell = GameObjectPool::instance->GetSquareWordObject();
             cell.GetTransform().SetParent(&container->GetTransform(), false);
@@ -158,7 +158,7 @@ void CreateWordObjects::CreateRows() {
 }
 
 WordContainerData* CreateWordObjects::FindWord(const std::u16string& text) const {
-    for (const auto& [word, container] : containerWithNameDictionary)
+    for (const auto& [word, container] : wordContainers)
         if (word == text) return container;
     return nullptr;
 }
@@ -170,5 +170,5 @@ nlohmann::ordered_json CreateWordObjects::Describe() const {
         for (const auto& word : row) words.push_back(engine::Utf16ToUtf8(word));
         rows.push_back(std::move(words));
     }
-    return {{"words", containerWithNameDictionary.size()}, {"containerStringList", rows}};
+    return {{"words", wordContainers.size()}, {"containerStringList", rows}};
 }

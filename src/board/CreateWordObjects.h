@@ -29,7 +29,7 @@ public:
     float maxWidth = GridLayout::maxWidth;
 
     // The level's words by their exact text, in word-list order.
-    std::vector<std::pair<std::u16string, WordContainerData*>> containerWithNameDictionary;
+    std::vector<std::pair<std::u16string, WordContainerData*>> wordContainers;
     engine::SceneObject* currentRow = nullptr;
     std::vector<std::vector<std::u16string>> containerStringList;
 

@@ -75,7 +75,7 @@ void GameController::Start() {
         return;
     }
     if (!Daily()) {
-        if (inputM) inputM->sendNotify = true;
+        if (inputManager) inputManager->sendNotify = true;
         const LevelManager* levels = LevelManager::instance;
         if (!levels || !levels->isGameOver || levels->isTemporary) {
             LoadLevel(userLevel);
@@ -91,7 +91,7 @@ void GameController::Start() {
     }
     LoadLevel(userLevel);
     if (dailyUpperInfoPanel) dailyUpperInfoPanel->SetActive(true);
-    if (inputM) inputM->sendNotify = false;
+    if (inputManager) inputManager->sendNotify = false;
 }
 
 void GameController::LoadLevel(int currentUserLevel) {
@@ -105,7 +105,7 @@ void GameController::LoadLevel(int currentUserLevel) {
 }
 
 void GameController::CheckForUpdate() {
-    const auto& words = createWordObjects->containerWithNameDictionary;
+    const auto& words = createWordObjects->wordContainers;
     // A level without words (content missing for it) is not a solved one: skipping it would
     // run through every later level in a row of reloads.
     if (words.empty()) return;

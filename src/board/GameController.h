@@ -31,7 +31,7 @@ public:
     engine::SceneObject* dailyUpperInfoPanel = nullptr;
     engine::SceneObject* particles = nullptr;
     TutorialLessons* tutorial = nullptr;
-    InputManager* inputM = nullptr;
+    InputManager* inputManager = nullptr;
 
     LevelData loadSavedGame;
     int userLevel = 0;

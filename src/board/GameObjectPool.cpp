@@ -39,7 +39,7 @@ engine::SceneObject& GameObjectPool::MakePlain(bool bubble) {
 engine::SceneObject& GameObjectPool::Take(std::vector<engine::SceneObject*>& unused,
                                           std::vector<engine::SceneObject*>& used, const engine::Prefab& prefab) {
     if (unused.empty()) {
-        auto& made = prefab ? GetRuntime().Instantiate(prefab, nullptr) : MakePlain(&used == &usedCircleWordobjectsList);
+        auto& made = prefab ? GetRuntime().Instantiate(prefab, nullptr) : MakePlain(&used == &usedCircleWordObjectsList);
         // Handed out, it sits inside the game scene; it must outlive that scene all the same.
         GetRuntime().DontDestroyOnLoad(made);
         unused.push_back(&made);
@@ -56,7 +56,7 @@ engine::SceneObject& GameObjectPool::GetSquareWordObject() {
 }
 
 engine::SceneObject& GameObjectPool::GetCircleWordObject() {
-    return Take(unusedCircleWordobjectsList, usedCircleWordobjectsList, circleWordObject);
+    return Take(unusedCircleWordObjectsList, usedCircleWordObjectsList, circleWordObject);
 }
 
 void GameObjectPool::AddSquareObjectToPool(engine::SceneObject& targetSquareObject) {
@@ -76,7 +76,7 @@ void GameObjectPool::AddSquareObjectToPool(engine::SceneObject& targetSquareObje
         }
         if (data->image) {
             tweens.Kill(data->image);
-            data->image->color = c;
+            data->image->color = returnedCellColor;
         }
     }
 }
@@ -141,17 +141,17 @@ void GameObjectPool::RefreshPoolForNextLevel() {
         AddSquareObjectToPool(*cell);
         unusedSquareWordObjectsList.push_back(cell);
     }
-    for (auto* bubble : usedCircleWordobjectsList) {
+    for (auto* bubble : usedCircleWordObjectsList) {
         AddCircleObjectToPool(*bubble, 0, false);
-        unusedCircleWordobjectsList.push_back(bubble);
+        unusedCircleWordObjectsList.push_back(bubble);
     }
     usedSquareWordObjectsList.clear();
-    usedCircleWordobjectsList.clear();
+    usedCircleWordObjectsList.clear();
 }
 
 nlohmann::ordered_json GameObjectPool::Describe() const {
     return {{"unusedSquareWordObjectsList", unusedSquareWordObjectsList.size()},
             {"usedSquareWordObjectsList", usedSquareWordObjectsList.size()},
-            {"unusedCircleWordobjectsList", unusedCircleWordobjectsList.size()},
-            {"usedCircleWordobjectsList", usedCircleWordobjectsList.size()}};
+            {"unusedCircleWordobjectsList", unusedCircleWordObjectsList.size()},
+            {"usedCircleWordobjectsList", usedCircleWordObjectsList.size()}};
 }

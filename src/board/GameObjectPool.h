@@ -20,10 +20,10 @@ public:
 
     std::vector<engine::SceneObject*> unusedSquareWordObjectsList;
     std::vector<engine::SceneObject*> usedSquareWordObjectsList;
-    std::vector<engine::SceneObject*> unusedCircleWordobjectsList;
-    std::vector<engine::SceneObject*> usedCircleWordobjectsList;
+    std::vector<engine::SceneObject*> unusedCircleWordObjectsList;
+    std::vector<engine::SceneObject*> usedCircleWordObjectsList;
     // A returned cell's face: see-through white (the channels hold 255, as the colour was authored).
-    engine::Color c{255, 255, 255, 0};
+    engine::Color returnedCellColor{255, 255, 255, 0};
 
     engine::SceneObject& GetSquareWordObject();
     engine::SceneObject& GetCircleWordObject();

@@ -71,7 +71,7 @@ void LevelCompletion::PrepareForNextLevel(WordContainerData* wcd) {
     inputManager->currentTextBuilder.clear();
     if (inputManager->playerInputBackground) inputManager->playerInputBackground->SetActive(false);
 
-    const auto& words = inputManager->createWordObjects->containerWithNameDictionary;
+    const auto& words = inputManager->createWordObjects->wordContainers;
     const auto solved =
         std::count_if(words.begin(), words.end(), [](const auto& w) { return w.second->isSolved; });
     if (AchievementsManager* achievements = AchievementsManager::instance) {
@@ -114,11 +114,11 @@ void LevelCompletion::NextLevel() {
 }
 
 void LevelCompletion::ShowPopup(engine::SceneObject* popup) {
-    cg = nullptr;
+    shownPopup = nullptr;
     if (!popup) return;
     popup->SetActive(true);
-    cg = popup->Get<engine::CanvasGroup>();
-    if (cg) engine::DOFade(*cg, 1.0f, fadeSeconds);
+    shownPopup = popup->Get<engine::CanvasGroup>();
+    if (shownPopup) engine::DOFade(*shownPopup, 1.0f, fadeSeconds);
 }
 
 void LevelCompletion::NextClassicLevel() {
@@ -206,8 +206,8 @@ void LevelCompletion::NextDailyLevel() {
         levels && inputManager && inputManager->dailyTargetLevel == levels->currentUserLevel;
     if (runComplete) {
         ShowPopup(dailyGamePopup);
-        if (cg) {
-            engine::CanvasGroup* group = cg;
+        if (shownPopup) {
+            engine::CanvasGroup* group = shownPopup;
             engine::DOFade(*group, 1.0f, fadeSeconds).OnComplete([group] { group->interactable = true; });
         }
         if (particles) particles->SetActive(true);

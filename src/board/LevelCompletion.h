@@ -32,7 +32,7 @@ public:
     engine::CanvasGroup* congratsPopup = nullptr;
     engine::SceneObject* congratsBubble = nullptr;  // its child "CongratsText" holds the message
 
-    engine::CanvasGroup* cg = nullptr;  // the popup being shown
+    engine::CanvasGroup* shownPopup = nullptr;  // the popup being shown
 
     // Takes the input's found words over while enabled.
     void OnEnable() override;

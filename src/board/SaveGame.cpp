@@ -33,7 +33,7 @@ const std::string& SaveGame::StoredKey() {
 
 LevelData SaveGame::RecordOf(const CreateWordObjects& grid) {
     LevelData record;
-    for (const auto& [text, word] : grid.containerWithNameDictionary) {
+    for (const auto& [text, word] : grid.wordContainers) {
         if (!word || !word->isSave) continue;
         ContainerInfo entry;
         entry.containerName = engine::Utf16ToUtf8(word->containerText);

@@ -60,8 +60,8 @@ void StartAnimations::SquareWordAnimations() {
 }
 
 void StartAnimations::CircleWordAnimations(bool isShuffle) {
-    if (!isShuffle && inputM) {
-        engine::Color color = inputM->CurrentPalette().circleColor;
+    if (!isShuffle && inputManager) {
+        engine::Color color = inputManager->CurrentPalette().circleColor;
         for (auto* word : solvedHintsList)
             if (word) word->LoadSavedWords(color);
     }

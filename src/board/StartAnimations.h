@@ -17,7 +17,7 @@ public:
     // Set by the scene builder.
     engine::Transform* circleObjectPanel = nullptr;  // the bubbles' parent
     engine::Transform* squareObjectPanel = nullptr;  // the grid: rows, then words, then cells
-    InputManager* inputM = nullptr;
+    InputManager* inputManager = nullptr;
 
     std::vector<WordContainerData*> solvedHintsList;
 

@@ -409,7 +409,7 @@ void GameScene::Build(engine::Scene& scene) {
     auto& animations = top.Add<StartAnimations>();
     animations.circleObjectPanel = &panel.GetTransform();
     animations.squareObjectPanel = &grid.rect->GetTransform();
-    animations.inputM = &input;
+    animations.inputManager = &input;
 
     auto& shuffle = hints.shuffle->Owner().Add<ShuffleCircleObjects>();
     shuffle.circleObjectPanel = &panel.GetTransform();
@@ -428,7 +428,7 @@ void GameScene::Build(engine::Scene& scene) {
     controller.dailyUpperInfoPanel = &dailyBar;
     controller.particles = popups.particles;
     controller.tutorial = &tutorial;
-    controller.inputM = &input;
+    controller.inputManager = &input;
     BuildGameScenePopups(scene, {&input, &controller, &classicBar, &dailyBar});
 }
 

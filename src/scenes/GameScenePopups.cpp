@@ -300,7 +300,7 @@ InnerPopup BuildInnerCategoryPopup(engine::Scene& scene, SceneObject& layer, Sce
     view.levelObjectTemplate = &MakeMarker;
     // A finished inner category's marker turns into a gold star (the star carries its own colours).
     view.solvedCircleImg = "Star";
-    view.textC = kInk;
+    view.textColor = kInk;
 
     // The level-progress area: the bar, its handle badge and "5/5"; it gives way to the award.
     auto& progress = Ui(scene, "LevelProgress", body, 0, 110, 820, 200);

@@ -100,7 +100,7 @@ void InnerCategoryPopup::MarkSolved(engine::SceneObject& marker) {
         image->sprite = solvedCircleImg;
         image->color = engine::Color::White();
     }
-    if (auto* label = marker.GetInChildren<engine::Text>(true)) label->color = textC;
+    if (auto* label = marker.GetInChildren<engine::Text>(true)) label->color = textColor;
 }
 
 void InnerCategoryPopup::FinishStep() {

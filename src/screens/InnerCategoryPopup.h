@@ -34,7 +34,7 @@ public:
     engine::Text* innerLevelIndex = nullptr;
     engine::Text* info = nullptr;
     std::string solvedCircleImg;  // sprite of a finished inner category's marker
-    engine::Color textC = engine::Color::White();
+    engine::Color textColor = engine::Color::White();
     engine::Text* categoryAwardText = nullptr;
     engine::Text* innerAwardText = nullptr;
     PackageInfo pInfo;

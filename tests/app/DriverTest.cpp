@@ -177,7 +177,7 @@ std::vector<std::string> DrivenBoard(std::int64_t ticks, std::optional<std::uint
     std::vector<std::string> board;
     auto* grid = game.Get<CreateWordObjects>();
     if (!grid) return board;
-    for (const auto& [text, word] : grid->containerWithNameDictionary) {
+    for (const auto& [text, word] : grid->wordContainers) {
         std::string line = engine::Utf16ToUtf8(text) + "=";
         for (const auto& piece : word->syllableList) line += engine::Utf16ToUtf8(piece) + "+";
         board.push_back(line);

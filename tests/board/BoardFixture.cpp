@@ -47,7 +47,7 @@ BoardFixture::BoardFixture() {
         animations = &canvas.Owner().Add<StartAnimations>();
         animations->circleObjectPanel = &panel->GetTransform();
         animations->squareObjectPanel = &gridObject.GetTransform();
-        animations->inputM = input;
+        animations->inputManager = input;
     });
     Load(kScene);
 }

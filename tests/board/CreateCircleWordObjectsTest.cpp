@@ -17,15 +17,15 @@ public:
 
     void SetWords(const std::vector<std::u16string>& list) {
         words->currentWordList = list;
-        grid->containerWithNameDictionary.clear();
+        grid->wordContainers.clear();
         for (const auto& w : list)
-            grid->containerWithNameDictionary.emplace_back(w, &Runtime().CreateObject("Word").Add<WordContainerData>());
+            grid->wordContainers.emplace_back(w, &Runtime().CreateObject("Word").Add<WordContainerData>());
     }
     void Reset() {
         bubbles->syllableList.clear();
         bubbles->oneLetterHolder = 0;
         bubbles->maxLetterHolder = 0;
-        for (auto& [w, data] : grid->containerWithNameDictionary) data->syllableList.clear();
+        for (auto& [w, data] : grid->wordContainers) data->syllableList.clear();
     }
     // Scripted draws; once they run out, the lowest value.
     void Script(std::vector<int> draws) {

@@ -64,7 +64,7 @@ TEST(CurrentWordsContainer, RepeatsKeepTheirFirstPlaceAndShortWordsComeFirst) {
 TEST(CreateWordObjects, NewLevelCellsStartHiddenAtScaleZero) {
     BoardFixture game;
     game.BuildGrid({u"ŞİŞ", u"ÇİĞDEM"});
-    ASSERT_EQ(game.grid->containerWithNameDictionary.size(), 2u);
+    ASSERT_EQ(game.grid->wordContainers.size(), 2u);
     auto& word = game.Word(u"ÇİĞDEM");
     ASSERT_EQ(word.containerWordCellsList.size(), 6u);
     EXPECT_EQ(word.containerWordCellsList[2]->cellName, u"Ğ");
@@ -83,7 +83,7 @@ TEST(CreateWordObjects, NewLevelCellsStartHiddenAtScaleZero) {
 TEST(CreateWordObjects, ARealGridLeavesOutTheWordsBeyondItsThirdRow) {
     BoardFixture game;
     game.BuildGrid(WordsOfLengths({12, 12, 12, 12}));  // one row each on the game's grid
-    EXPECT_EQ(game.grid->containerWithNameDictionary.size(), 3u);
+    EXPECT_EQ(game.grid->wordContainers.size(), 3u);
     EXPECT_EQ(game.words->currentWordList.size(), 3u);
     EXPECT_EQ(game.grid->GetTransform().ChildCount(), 3u);
 }

@@ -68,7 +68,7 @@ void BuildGameScene(engine::Scene& s) {
     controller.createCircleWordObjects = &bubbles;
     controller.startAnimations = &s.Create("Animations").Add<StartAnimations>();
     controller.tutorial = &s.Create("Tutorial").Add<Tutorial>();
-    controller.inputM = &input;
+    controller.inputManager = &input;
     controller.gameOverPopup = &popup;
     controller.upperInfoPanel = &upper;
     controller.dailyUpperInfoPanel = &dailyUpper;
@@ -93,7 +93,7 @@ protected:
     GameController& Controller() const { return *harness_.Get<GameController>(); }
     std::vector<std::u16string> BoardWords() const {
         std::vector<std::u16string> out;
-        for (const auto& [word, container] : harness_.Get<CreateWordObjects>()->containerWithNameDictionary)
+        for (const auto& [word, container] : harness_.Get<CreateWordObjects>()->wordContainers)
             out.push_back(word);
         return out;
     }
@@ -237,7 +237,7 @@ TEST_F(GameControllerTest, LevelWithoutContentIsNotTakenForASolvedOne) {
 TEST_F(GameControllerTest, DamagedRecordRestoresNothing) {
     PlayerPrefs::SetString("LastSavedData", "{\"savedContainers\": [ {\"containerName\": 4");
     harness_.Load("GameScene");
-    for (const auto& [word, container] : harness_.Get<CreateWordObjects>()->containerWithNameDictionary)
+    for (const auto& [word, container] : harness_.Get<CreateWordObjects>()->wordContainers)
         EXPECT_FALSE(container->isSolved || container->isSave);
     EXPECT_TRUE(Controller().loadSavedGame.savedContainers.empty());
 }

@@ -20,7 +20,7 @@ TEST(GameObjectPool, GrowsWhenEmptyAndHandsOutLastInFirstOut) {
     EXPECT_EQ(&pool.GetSquareWordObject(), &b);
     EXPECT_EQ(&pool.GetSquareWordObject(), &a);
     auto& c = pool.GetCircleWordObject();
-    EXPECT_EQ(pool.usedCircleWordobjectsList, std::vector<engine::SceneObject*>{&c});
+    EXPECT_EQ(pool.usedCircleWordObjectsList, std::vector<engine::SceneObject*>{&c});
 }
 
 TEST(GameObjectPool, AnAnimatedReturnKeepsTheBubbleForItsDurationThenResetsIt) {
@@ -43,7 +43,7 @@ TEST(GameObjectPool, AnAnimatedReturnKeepsTheBubbleForItsDurationThenResetsIt) {
     EXPECT_EQ(bubble.middlePoint, nullptr);
     EXPECT_FALSE(bubble.Owner().ActiveSelf());  // parked in the pool, out of the scene's physics
     // Still handed out until the next refresh.
-    EXPECT_EQ(GameObjectPool::instance->usedCircleWordobjectsList.size(), 1u);
+    EXPECT_EQ(GameObjectPool::instance->usedCircleWordObjectsList.size(), 1u);
 }
 
 TEST(GameObjectPool, AnImmediateReturnLeavesTheAnimatorAlone) {
@@ -80,7 +80,7 @@ TEST(GameObjectPool, HandedOutObjectsSurviveASceneLoad) {
     game.BuildLevel({u"ELMA"}, {u"EL", u"MA"});
     auto& pool = *GameObjectPool::instance;
     auto cells = pool.usedSquareWordObjectsList;
-    auto bubbles = pool.usedCircleWordobjectsList;
+    auto bubbles = pool.usedCircleWordObjectsList;
     game.Load(BoardFixture::kScene);
     ASSERT_EQ(GameObjectPool::instance, &pool);
     for (auto* o : cells) {
@@ -94,9 +94,9 @@ TEST(GameObjectPool, HandedOutObjectsSurviveASceneLoad) {
         EXPECT_EQ(o->GetTransform().localScale, engine::Vec3::Zero());
         EXPECT_FALSE(o->ActiveSelf());
     }
-    EXPECT_TRUE(pool.usedCircleWordobjectsList.empty());
+    EXPECT_TRUE(pool.usedCircleWordObjectsList.empty());
     EXPECT_EQ(pool.unusedSquareWordObjectsList.size(), 4u);
-    EXPECT_EQ(pool.unusedCircleWordobjectsList.size(), 2u);
+    EXPECT_EQ(pool.unusedCircleWordObjectsList.size(), 2u);
 }
 
 // The game scene loaded again and again with no refresh on the way (the driver's "load"): each board
@@ -107,14 +107,14 @@ TEST(GameObjectPool, LoadsWithoutARefreshReuseTheSameObjects) {
     LoadGameSceneWith(game, 5, {"AY", "SU", "KAR", "GÖL"});
     auto& pool = *GameObjectPool::instance;
     // As many as the biggest board so far needed (the level's own content came first).
-    const auto bubbles = pool.unusedCircleWordobjectsList.size() + pool.usedCircleWordobjectsList.size();
+    const auto bubbles = pool.unusedCircleWordObjectsList.size() + pool.usedCircleWordObjectsList.size();
     const auto cells = pool.unusedSquareWordObjectsList.size() + pool.usedSquareWordObjectsList.size();
     for (int load = 0; load < 4; ++load) {
         game.Advance(3.0);
-        EXPECT_EQ(pool.usedCircleWordobjectsList.size(), 4u) << "load " << load;
+        EXPECT_EQ(pool.usedCircleWordObjectsList.size(), 4u) << "load " << load;
         EXPECT_EQ(pool.usedSquareWordObjectsList.size(), 10u) << "load " << load;
         game.Load(Constants::gameSceneName);
-        EXPECT_EQ(pool.unusedCircleWordobjectsList.size() + pool.usedCircleWordobjectsList.size(), bubbles)
+        EXPECT_EQ(pool.unusedCircleWordObjectsList.size() + pool.usedCircleWordObjectsList.size(), bubbles)
             << "load " << load;
         EXPECT_EQ(pool.unusedSquareWordObjectsList.size() + pool.usedSquareWordObjectsList.size(), cells)
             << "load " << load;

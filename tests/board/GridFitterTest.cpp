@@ -64,7 +64,7 @@ TEST(GridFitter, AWideBoardKeepsItsPlateOnTheScreen) {
 
     const float breathing = 16 / kUnit;
     int cells = 0;
-    for (auto& [text, word] : grid->containerWithNameDictionary)
+    for (auto& [text, word] : grid->wordContainers)
         for (auto* cell : word->containerWordCellsList) {
             const engine::Rect r = cell->Get<engine::RectTransform>()->GetWorldRect();
             EXPECT_GE(r.min.x, plate.min.x + breathing);

@@ -68,7 +68,7 @@ void SmallBoard::Build(engine::Scene& scene) {
             cell.cellName = std::u16string(1, letter);
             word.containerWordCellsList.push_back(&cell);
         }
-        grid.containerWithNameDictionary.emplace_back(text, &word);
+        grid.wordContainers.emplace_back(text, &word);
         wordList.currentWordList.push_back(text);
     }
 
@@ -109,7 +109,7 @@ void SmallBoard::Build(engine::Scene& scene) {
     auto& controller = scene.Create("GameController").Add<GameController>();
     controller.currentWordContainer = &wordList;
     controller.createWordObjects = &grid;
-    controller.inputM = &input;
+    controller.inputManager = &input;
 }
 
 CreateWordObjects& SmallBoard::Grid(engine::Runtime& runtime) {

@@ -41,10 +41,10 @@ void PlayLevel(std::uint32_t seed, int level, const char* shotPrefix = nullptr) 
     auto* grid = game.Get<CreateWordObjects>();
     auto* input = game.Get<InputManager>();
     ASSERT_NE(grid, nullptr);
-    ASSERT_FALSE(grid->containerWithNameDictionary.empty());
+    ASSERT_FALSE(grid->wordContainers.empty());
 
     int found = 0;
-    for (auto& [text, word] : grid->containerWithNameDictionary) {
+    for (auto& [text, word] : grid->wordContainers) {
         ASSERT_FALSE(word->syllableList.empty());
         for (const auto& piece : word->syllableList) {
             auto* bubble = engine::DriverHooks::findBubble(engine::Utf16ToUtf8(piece));
@@ -65,12 +65,12 @@ void PlayLevel(std::uint32_t seed, int level, const char* shotPrefix = nullptr) 
         game.Advance(2.5);
         EXPECT_TRUE(word->isSolved) << engine::Utf16ToUtf8(text);
         // The level's last word keeps the input locked through the celebration that follows it.
-        EXPECT_EQ(input->isAnimationPlay, found + 1 == static_cast<int>(grid->containerWithNameDictionary.size()));
+        EXPECT_EQ(input->isAnimationPlay, found + 1 == static_cast<int>(grid->wordContainers.size()));
         ++found;
     }
     if (shotPrefix) Shot(game, shotPrefix + std::string("-end"));
 
-    for (auto& [text, word] : grid->containerWithNameDictionary)
+    for (auto& [text, word] : grid->wordContainers)
         for (auto* cell : word->containerWordCellsList) {
             EXPECT_TRUE(cell->isSolved);
             EXPECT_TRUE(cell->cellText->Owner().ActiveInHierarchy());

@@ -68,14 +68,14 @@ public:
 TEST_F(HalfPlayed, TwoFoundWordsComeBackFoundAndOnlyTheOthersGetBubbles) {
     Open();
     std::vector<std::u16string> words;
-    for (const auto& [text, word] : Grid().containerWithNameDictionary) words.push_back(text);
+    for (const auto& [text, word] : Grid().wordContainers) words.push_back(text);
     ASSERT_GE(words.size(), 3u);
     Spell(words[0]);
     Spell(words[1]);
     LeaveAndReturn();
 
     std::multiset<std::u16string> expected;
-    for (const auto& [text, word] : Grid().containerWithNameDictionary) {
+    for (const auto& [text, word] : Grid().wordContainers) {
         const bool found = text == words[0] || text == words[1];
         EXPECT_EQ(word->isSolved, found);
         EXPECT_EQ(word->syllableList.empty(), found);
@@ -88,7 +88,7 @@ TEST_F(HalfPlayed, TwoFoundWordsComeBackFoundAndOnlyTheOthersGetBubbles) {
 TEST_F(HalfPlayed, ALevelSavedWithEveryWordFoundMovesOnOnce) {
     Open();
     std::vector<std::u16string> words;
-    for (const auto& [text, word] : Grid().containerWithNameDictionary) words.push_back(text);
+    for (const auto& [text, word] : Grid().wordContainers) words.push_back(text);
     for (std::size_t i = 0; i + 1 < words.size(); ++i) Spell(words[i]);
     // The last word is found and the player leaves before the level moves on.
     Grid().FindWord(words.back())->isSave = true;

@@ -156,8 +156,8 @@ TEST(Navigation, EveryWayBackLeavesTheMenuOnThePlayersOwnLevel) {
         ASSERT_EQ(levels.currentUserLevel, c.replay >= 0 ? c.replay : c.mode == GameMode::DailyGame ? 4 : 37);
         // A found word to keep, and a pending delayed call that must never run.
         auto* grid = game.Get<CreateWordObjects>();
-        ASSERT_TRUE(grid && !grid->containerWithNameDictionary.empty());
-        WordContainerData& word = *grid->containerWithNameDictionary.front().second;
+        ASSERT_TRUE(grid && !grid->wordContainers.empty());
+        WordContainerData& word = *grid->wordContainers.front().second;
         word.isSave = true;
         word.AllSolved();
         const std::string found = engine::Utf16ToUtf8(word.containerText);
@@ -193,7 +193,7 @@ TEST(Navigation, EveryWayBackLeavesTheMenuOnThePlayersOwnLevel) {
                             static_cast<float>(own.totalLevelCountInInnerCategory));
         EXPECT_EQ(bar->borderPanel->ChildCount(),
                   static_cast<std::size_t>(own.totalLevelCountInInnerCategory));
-        EXPECT_TRUE(GameObjectPool::instance->usedCircleWordobjectsList.empty());
+        EXPECT_TRUE(GameObjectPool::instance->usedCircleWordObjectsList.empty());
         EXPECT_TRUE(GameObjectPool::instance->usedSquareWordObjectsList.empty());
         // A replay of an earlier level keeps nothing; everything else keeps the found word.
         const std::string key = c.mode == GameMode::DailyGame ? "LastSavedDailyData" : "LastSavedData";
