@@ -3,17 +3,21 @@
 # each a fresh data folder with its own chaos seed, on an optimised build. Stops at the first broken
 # invariant (the bot names it) and prints levels, chaos events and wall time.
 #
-#   fuzz/soak.sh LEVELS        (TESS_SOAK_BUILD: build folder, default build/soak)
+#   fuzz/soak.sh LEVELS        (TESS_SOAK_BUILD: build folder, default build/soak;
+#                               TESS_SOAK_GAME: a game binary to use instead)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 total=${1:?usage: fuzz/soak.sh LEVELS}
 build=${TESS_SOAK_BUILD:-build/soak}
 chunk=${TESS_SOAK_CHUNK:-400}  # below the smaller language's level count, so every chunk plays
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_BENCH=OFF >/dev/null
+game=${TESS_SOAK_GAME:-}  # a game binary already built, instead of building one
+if [ -z "$game" ]; then
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_BENCH=OFF >/dev/null
+  fi
+  cmake --build "$build" -j "${TESS_SOAK_BUILD_JOBS:-4}" --target tessaroon >/dev/null
+  game="$build/bin/tessaroon"
 fi
-cmake --build "$build" -j "${TESS_SOAK_BUILD_JOBS:-4}" --target tessaroon >/dev/null
-game="$build/bin/tessaroon"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 work=$(mktemp -d)
@@ -26,7 +30,7 @@ while [ "$played" -lt "$total" ]; do
   if [ $((seed % 2)) -eq 0 ]; then lang=EN; fi
   dir="$work/player$seed"
   printf '%s\n' "{\"cmd\":\"prefs.set\",\"key\":\"LangCode\",\"string\":\"$lang\"}" '{"cmd":"quit"}' \
-    | "$game" --drive --headless --data-dir "$dir" >/dev/null
+    | "$game" --drive --headless --data-dir "$dir" >/dev/null 2>&1
   n=$((total - played < chunk ? total - played : chunk))
   status=0
   out=$("$game" --headless --bot "$n" --chaos "$seed" --data-dir "$dir" 2>&1 | tr '\r' '\n' | grep -v '^\s*$' \
