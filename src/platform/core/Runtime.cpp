@@ -7,7 +7,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/core/RuntimeLoop.h"
 
 namespace engine {
 
@@ -405,14 +404,6 @@ void Runtime::SendApplicationQuit() {
 }
 
 // ---------------------------------------------------------------- frame
-
-// Until the app layer runs its frames through RuntimeLoop.
-void Runtime::Frame() { RuntimeLoop(*this).Frame(); }
-void Runtime::AdvanceFrames(int frames, double frameSeconds) { RuntimeLoop(*this).AdvanceFrames(frames, frameSeconds); }
-void Runtime::AdvanceSeconds(double seconds, double frameSeconds) {
-    RuntimeLoop(*this).AdvanceSeconds(seconds, frameSeconds);
-}
-ManualClock* Runtime::GetManualClock() { return RuntimeLoop(*this).GetManualClock(); }
 
 void Runtime::FixedUpdate() {
     ForAllComponents([](Component& c) {

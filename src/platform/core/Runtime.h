@@ -125,12 +125,6 @@ public:
     void DeliverTap(SceneObject& o);
     void DeliverCollision(SceneObject& self, SceneObject& other);
 
-    // Until the app layer runs its frames through RuntimeLoop.
-    void Frame();
-    void AdvanceFrames(int frames, double frameSeconds = 1.0 / 60.0);
-    void AdvanceSeconds(double seconds, double frameSeconds = 1.0 / 60.0);
-    ManualClock* GetManualClock();
-
 private:
     friend class RuntimeLoop;
     friend class SceneObject;
