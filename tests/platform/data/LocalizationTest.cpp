@@ -1,9 +1,10 @@
 #include "platform/data/Localization.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include <gtest/gtest.h>
+
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using engine::Localization;
@@ -14,9 +15,7 @@ class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "tess-loc-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = temp.Path();
         Write("TR", R"({"Level":"Bölüm","Next":"Sonraki"})");
         Write("EN", R"({"Level":"Level","Count":3})");
         Write("Broken", R"({"Level":)");
@@ -24,12 +23,12 @@ protected:
         Localization::SetRoot(root);
         ASSERT_TRUE(Localization::SetLanguage("TR"));
     }
-    void TearDown() override { fs::remove_all(root); }
     void Write(const std::string& lang, const std::string& text)
     {
         std::ofstream(root / (lang + ".json"), std::ios::binary) << text;
     }
 
+    test::TempDir temp;
     fs::path root;
 };
 

@@ -1,9 +1,10 @@
 #include "platform/data/Resources.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include <gtest/gtest.h>
+
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using engine::Resources;
@@ -39,15 +40,12 @@ protected:
     void SetUp() override
     {
         previous = Resources::Root();
-        std::string pattern = (fs::temp_directory_path() / "tess-res-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = temp.Path();
         Resources::SetRoot(root);
     }
     void TearDown() override
     {
         Resources::SetRoot(previous);
-        fs::remove_all(root);
     }
     void Write(const fs::path& relative, const std::string& text)
     {
@@ -55,6 +53,7 @@ protected:
         std::ofstream(root / relative, std::ios::binary) << text;
     }
 
+    test::TempDir temp;
     fs::path previous;
     fs::path root;
 };

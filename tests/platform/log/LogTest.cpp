@@ -1,10 +1,11 @@
 #include "platform/log/Log.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -12,9 +13,8 @@ namespace {
 
 TEST(Log, WritesToTheFileInTheDataFolder)
 {
-    std::string pattern = (fs::temp_directory_path() / "tess-log-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = fs::path(pattern) / "data";
+    const test::TempDir temp;
+    const fs::path dir = temp / "data";
     const auto previous = spdlog::default_logger();
 
     engine::Log::Init(dir, false);
@@ -27,7 +27,6 @@ TEST(Log, WritesToTheFileInTheDataFolder)
     EXPECT_NE(text.str().find("level file Words is missing"), std::string::npos);
 
     spdlog::set_default_logger(previous);
-    fs::remove_all(pattern);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
+#include "support/TempDir.h"
+
 namespace fs = std::filesystem;
 using engine::PreferenceStore;
 
@@ -24,12 +26,9 @@ class PreferenceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "tess-store-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = temp.Path();
         file = dir / "prefs" / "player.db";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::vector<fs::path> DamagedCopies() const
     {
@@ -53,6 +52,7 @@ protected:
         sqlite3_close(db);
     }
 
+    test::TempDir temp;
     fs::path dir;
     fs::path file;
 };

@@ -21,6 +21,7 @@
 #include <sqlite3.h>
 
 #include "platform/store/PreferenceStore.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using engine::PreferenceStore;
@@ -64,9 +65,7 @@ class StoreFaults : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "tess-faults-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = temp.Path();
         folder = dir / "data";
         file = folder / "prefs.sqlite3";
         fs::create_directories(folder);
@@ -81,8 +80,7 @@ protected:
     void TearDown() override
     {
         std::error_code ec;
-        fs::permissions(folder, fs::perms::owner_all, ec);
-        fs::remove_all(dir, ec);
+        fs::permissions(folder, fs::perms::owner_all, ec);  // so the folder can be removed
     }
 
     void ExpectStoredProgress(const PreferenceStore& store) const
@@ -127,6 +125,7 @@ protected:
         return 0;
     }
 
+    test::TempDir temp;
     fs::path dir, folder, file;
 };
 
