@@ -1,5 +1,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/GameScenePopups.h"
+#include "scenes/HintButtonsBuilder.h"
+#include "scenes/LessonsBuilder.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/SingleInstances.h"
 
@@ -68,7 +70,6 @@ constexpr Color kCellFace = Color::Hex(0xf4f1ff);     // an empty letter cell
 constexpr Color kTitleRibbon = Color::Hex(0xff8a5c);
 constexpr Color kShell = Color::Hex(0x4a68d6, 0.92f);  // a resting bubble: white letters read on it
 constexpr Color kButton = Color::Hex(0x5b74e8);
-constexpr Color kHintButton = Color::Hex(0x34c3a0);
 constexpr Color kGemGold = Color::Hex(0xffd166);
 constexpr Color kDelete = Color::Hex(0xff6b6b);
 
@@ -79,7 +80,6 @@ constexpr float kGridY = 520;
 constexpr engine::Vec2 kGridRoom{1040, 300};
 constexpr float kRowGap = 12;
 constexpr float kInputY = 300;
-constexpr float kHintBarY = -842;
 constexpr Vec3 kBubblePanelAt{0, -2.3f, 0};  // world units: the middle of the bubble area
 constexpr float kBubbleSprite = 0.96f;         // a bubble's face at scale 1 (the entry scales 1.25 to 2.5)
 constexpr float kBubbleLetters = 0.5f;         // letter height, kept by the entry whatever the scale
@@ -297,29 +297,6 @@ InputField BuildInputField(engine::Scene& scene, SceneObject& canvas) {
     return {&field, &text, &del.Owner()};
 }
 
-struct HintBar {
-    engine::Button* shuffle = nullptr;
-};
-
-// Shuffle in the middle, the two hints on either side with their prices (the hints come later).
-HintBar BuildHintBar(engine::Scene& scene, SceneObject& canvas) {
-    auto& bar = UiObject(scene, "HintBar", canvas, 0, kHintBarY, 1040, 168);
-    AddImage(bar, "Panel", kBar);
-    auto hint = [&](const std::string& name, float x, const std::string& icon, int price) {
-        auto& b = AddButton(scene, name, bar, x, 0, 300, 128, "Button", kHintButton);
-        AddIcon(scene, b.Owner(), icon, -86, 4, 68);
-        auto& cost = UiObject(scene, "Price", b.Owner(), 40, 0, 160, 80);
-        AddIcon(scene, cost, "Gem", -44, 0, 44);
-        AddText(UiObject(scene, "PriceText", cost, 22, 2, 100, 70), std::to_string(price), 44, Color::White());
-        return &b;
-    };
-    hint("TakeALetterButton", -350, "IconHint", Constants::takeALetterCost);
-    hint("TakeAWordButton", 350, "IconStar", Constants::takeAWordCost);
-    auto& shuffle = AddButton(scene, "ShuffleButton", bar, 0, 0, 132, 132, "Circle", kButton);
-    AddIcon(scene, shuffle.Owner(), "IconShuffle", 0, 0, 76);
-    return {&shuffle};
-}
-
 struct Popups {
     SceneObject* gameOver = nullptr;
     SceneObject* particles = nullptr;
@@ -330,18 +307,7 @@ Popups BuildPopups(engine::Scene& scene) {
     layer.sortingOrder = 10;
     Popups popups;
     // The popups, the congratulation and the confetti are the celebration screens' own builder's
-    // (BuildGameScenePopups); this layer holds what the lessons show.
-
-    // The lessons' pointing hand; "Click" pulses it.
-    auto& hand = UiObject(scene, "TutorialHand", layer.Owner(), 0, -200, 150, 190);
-    AddImage(hand, "Hand", Color::White());
-    auto& animator = hand.Add<engine::Animator>();
-    animator.OnTrigger("Click", [&hand] {
-        engine::TweenManager::Of(hand.GetRuntime()).Kill(&hand.GetTransform());
-        hand.GetTransform().localScale = Vec3::One();
-        engine::DOPunchScale(hand.GetTransform(), {-0.18f, -0.18f, 0}, 0.35f, 2, 0.5f);
-    });
-    hand.SetActive(false);
+    // (BuildGameScenePopups); the lessons have a layer of their own (BuildLessons).
     return popups;
 }
 
@@ -390,7 +356,7 @@ void GameScene::Build(engine::Scene& scene) {
     Grid grid = BuildGrid(scene, top, words);
     grid.builder->categoryText = &title;
     InputField field = BuildInputField(scene, top);
-    HintBar hints = BuildHintBar(scene, top);
+    HintBarParts hints = BuildHintBar(scene, top);
     Popups popups = BuildPopups(scene);
 
     bubbles.currentWordContainer = &words;
@@ -415,7 +381,11 @@ void GameScene::Build(engine::Scene& scene) {
     shuffle.circleObjectPanel = &panel.GetTransform();
     hints.shuffle->AddListener([&shuffle] { shuffle.ShuffleThem(); }, &shuffle);
 
-    auto& tutorial = scene.Create("Tutorial").Add<Tutorial>();
+    Lessons lessons = BuildLessons(scene, {grid.builder, &bubbles, &input, &hints, &title, &panel});
+    WireHintButtons(hints, {grid.builder, &bubbles, &input, lessons.tutorial, lessons.hintHand, lessons.handRest,
+                            {&classicBar, &dailyBar}});
+    AddDifficultyLabel(scene, classicBar);
+    AddDifficultyLabel(scene, dailyBar);
 
     // Last, so every part above has started before the level is built.
     auto& controller = scene.Create("GameController").Add<GameController>();
@@ -427,7 +397,7 @@ void GameScene::Build(engine::Scene& scene) {
     controller.upperInfoPanel = &classicBar;
     controller.dailyUpperInfoPanel = &dailyBar;
     controller.particles = popups.particles;
-    controller.tutorial = &tutorial;
+    controller.tutorial = lessons.tutorial;
     controller.inputManager = &input;
     BuildGameScenePopups(scene, {&input, &controller, &classicBar, &dailyBar});
 }

@@ -102,7 +102,9 @@ protected:
     int loads_ = 0;
 };
 
-// The lessons have no scripts yet: a pending lesson starts and builds the player's level itself.
+// A pending lesson starts and builds the level itself: the first lesson only after it has shown the
+// title, the other two at once. The controller builds nothing, and no lesson counts as taught before
+// its end.
 TEST_F(GameControllerTest, PendingLessonShowsThePanelAndTheLessonBuildsTheLevel) {
     for (int stage : {0, 1, 2}) {
         for (GameMode mode : {GameMode::Classic, GameMode::DailyGame}) {
@@ -110,9 +112,8 @@ TEST_F(GameControllerTest, PendingLessonShowsThePanelAndTheLessonBuildsTheLevel)
             GameController::gameMode = mode;
             PlayerPrefs::SetInt("Tutorial", stage);
             harness_.Load("GameScene");
-            EXPECT_EQ(harness_.Get<Tutorial>()->startedLesson, stage + 1);
-            EXPECT_FALSE(BoardWords().empty());
-            EXPECT_EQ(PlayerPrefs::GetInt("Tutorial"), stage + 1) << "the lesson counts as taught";
+            EXPECT_EQ(BoardWords().empty(), stage == 0);
+            EXPECT_EQ(PlayerPrefs::GetInt("Tutorial"), stage) << "not taught yet";
             EXPECT_EQ(Active("UpperInfoPanel"), mode == GameMode::Classic);
             EXPECT_EQ(Active("DailyUpperInfoPanel"), mode == GameMode::DailyGame);
             EXPECT_TRUE(harness_.Get<InputManager>()->sendNotify);
@@ -124,7 +125,8 @@ TEST_F(GameControllerTest, LessonBuildsItsLevelThroughTheSlot) {
     PlayerPrefs::SetInt("Tutorial", 0);
     PlayerPrefs::SetInt("UserLevel", 1);
     harness_.Load("GameScene");
-    EXPECT_EQ(harness_.Get<Tutorial>()->startedLesson, 1);
+    EXPECT_TRUE(BoardWords().empty());
+    harness_.Advance(6.0);  // the first lesson builds its level after the title
     EXPECT_EQ(BoardWords(), (std::vector<std::u16string>{u"BES", u"DORT"}));
 }
 
