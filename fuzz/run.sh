@@ -18,7 +18,8 @@ build=${TESS_FUZZ_BUILD:-build/fuzz}
 jobs=${TESS_FUZZ_JOBS:-1}
 harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then
-  harnesses=(ContentJsonFuzz ContentXmlFuzz LevelSystemFuzz SavedLevelFuzz RemoteValuesFuzz SettingsFuzz DriverFuzz)
+  harnesses=(ContentJsonFuzz ContentXmlFuzz LevelSystemFuzz SavedLevelFuzz RemoteValuesFuzz SettingsFuzz DriverFuzz
+    InfoCardsFuzz)
 fi
 
 if [ ! -f "$build/CMakeCache.txt" ]; then

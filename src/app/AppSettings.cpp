@@ -5,7 +5,7 @@
 
 #include "platform/data/Json.h"
 
-TESS_JSON_RECORD(AppSettings, privacyPolicy, remoteConfigUrl)
+TESS_JSON_RECORD(AppSettings, privacyPolicy, remoteConfigUrl, supportMail)
 
 AppSettings AppSettings::Load(const std::filesystem::path& file) {
     AppSettings settings;

@@ -87,3 +87,39 @@ std::optional<DataFromJson> XmlParser::ParsePuzzles(std::string_view xml, std::s
     }
     return result;
 }
+
+std::string XmlParser::InfoPath(const std::string& selectedLanguage) { return "Info/" + selectedLanguage; }
+
+namespace {
+
+std::optional<std::vector<std::string>> ReadInfoCards(const std::string& selectedLanguage, std::string_view element) {
+    const std::string path = XmlParser::InfoPath(selectedLanguage);
+    const auto text = engine::Resources::LoadText(path);
+    if (!text) {
+        spdlog::error("info cards {} could not be loaded; the cards stay as they were", path);
+        return std::nullopt;
+    }
+    return XmlParser::ParseInfoTexts(*text, element, path);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> XmlParser::GetPopupDatas(const std::string& selectedLanguage) {
+    return ReadInfoCards(selectedLanguage, "item");
+}
+
+std::optional<std::vector<std::string>> XmlParser::GetPopupTitle(const std::string& selectedLanguage) {
+    return ReadInfoCards(selectedLanguage, "title");
+}
+
+std::optional<std::vector<std::string>> XmlParser::ParseInfoTexts(std::string_view xml, std::string_view element,
+                                                                  std::string_view what) {
+    const auto doc = engine::XmlDocument::Parse(xml);
+    if (!doc) {
+        spdlog::error("info cards {} are not well-formed XML; the cards stay as they were", what);
+        return std::nullopt;
+    }
+    std::vector<std::string> texts;
+    for (const engine::XmlElement& found : doc->Descendants(element)) texts.push_back(found.Text());
+    return texts;
+}

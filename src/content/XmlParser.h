@@ -2,10 +2,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/DataFromJson.h"
 
-// Reads the XML form of the level content (every language but the default one).
+// Reads the XML form of the level content (every language but the default one) and the info cards
+// of every language.
 class XmlParser {
 public:
     XmlParser() = delete;
@@ -16,4 +18,14 @@ public:
     static std::string PuzzlePath(bool isDailyPuzzle, const std::string& langCode);
     // The reading itself, for text already at hand; `what` names it in the log.
     static std::optional<DataFromJson> ParsePuzzles(std::string_view xml, std::string_view what);
+
+    // The info cards of a language ("Info/<code>"): the texts of every <item> and the titles of
+    // every <title>, anywhere in the file, in file order, as plain text (markup inside is dropped,
+    // references decoded). Nothing when the file is missing or is not XML (one log line).
+    static std::optional<std::vector<std::string>> GetPopupDatas(const std::string& selectedLanguage);
+    static std::optional<std::vector<std::string>> GetPopupTitle(const std::string& selectedLanguage);
+    static std::string InfoPath(const std::string& selectedLanguage);
+    // The reading itself, for text already at hand: the plain text of every `element`.
+    static std::optional<std::vector<std::string>> ParseInfoTexts(std::string_view xml, std::string_view element,
+                                                                  std::string_view what);
 };

@@ -241,6 +241,40 @@ TEST_F(ContentCurve, DailyPuzzlesStaySteadyInTheMiddle) {
     }
 }
 
+// The info cards against the level system: one card per inner category, none of them blank.
+struct CardsCase {
+    std::string name;
+    std::vector<std::string> titles, texts;
+    std::string refusal;  // empty: passes
+};
+
+class ContentInfoCards : public testing::TestWithParam<CardsCase> {};
+
+TEST_P(ContentInfoCards, OneCardPerInnerCategory) {
+    const CardsCase& c = GetParam();
+    LevelSystemInfo system;  // three inner categories over two titles
+    system.levelInfo = {Title{"Titles/A", {InnerTitle{"Titles/A/1", 3}, InnerTitle{"Titles/A/2", 2}}},
+                        Title{"Titles/B", {InnerTitle{"Titles/B/1", 4}}}};
+    ContentChecker checker;
+    checker.CheckInfoCards(system, c.titles, c.texts, "TR");
+    if (c.refusal.empty())
+        EXPECT_TRUE(checker.Problems().empty()) << All(checker.Problems());
+    else
+        EXPECT_TRUE(Mentions(checker.Problems(), c.refusal)) << All(checker.Problems());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentInfoCards,
+    testing::Values(
+        CardsCase{"OneForEach", {"a", "b", "c"}, {"x", "y", "z"}, ""},
+        // The generator cut the level system short, or grew it, and the cards did not follow.
+        CardsCase{"FewerCards", {"a", "b"}, {"x", "y"}, "hold 2 titles and 2 texts but the level system has 3"},
+        CardsCase{"MoreCards", {"a", "b", "c", "d"}, {"w", "x", "y", "z"}, "hold 4 titles and 4 texts"},
+        CardsCase{"ATitleMissing", {"a", "b"}, {"x", "y", "z"}, "hold 2 titles and 3 texts"},
+        CardsCase{"AnEmptyText", {"a", "b", "c"}, {"x", "", "z"}, "info card 1 has an empty text"},
+        CardsCase{"ABlankTitle", {"a", "b", " \n\t"}, {"x", "y", "z"}, "info card 2 has an empty title"}),
+    [](const auto& info) { return info.param.name; });
+
 // The level system against the content and the localization tables.
 struct SystemCase {
     std::string name;
@@ -372,6 +406,8 @@ protected:
         Write("Resources/DailyWords.json", Json({{"MASA", "SANDALYE", "DOLAP"}}));
         Write("Resources/LocalizedLevels/EN_Levels.xml", Xml({"apple, pear,Plum", "cat,dog , cow"}));
         Write("Resources/DailyPuzzles/DailyPuzzles_EN.xml", Xml({"red,green,blue"}));
+        Write("Resources/Info/TR.xml", "<cards><card><title>Meyveler</title><item>Muz.</item></card></cards>");
+        Write("Resources/Info/EN.xml", "<cards><card><title>Fruit</title><item>Bananas.</item></card></cards>");
     }
     void Write(const std::string& relative, const std::string& text) {
         const auto file = dir_ / relative;
@@ -434,6 +470,9 @@ TEST_F(ContentAssets, RefusesFaultsInTheFiles) {
         {"a word the dictionary does not know", "Resources/LocalizedLevels/EN_Levels.xml",
          Xml({"apple,pear,plum", "cat,dog,zqxwv"}), "ZQXWV is not in the dictionary"},
         {"an unreadable level system", "Resources/LevelInfos/EN.json", "{", "EN level system does not parse"},
+        {"info cards short of the level system", "Resources/Info/TR.xml", "<cards/>",
+         "TR: the info cards hold 0 titles and 0 texts but the level system has 1 inner categories"},
+        {"info cards that are not XML", "Resources/Info/EN.xml", "<cards>", "EN: the info cards Info/EN cannot be read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

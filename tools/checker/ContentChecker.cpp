@@ -15,6 +15,7 @@
 #include "content/Constants.h"
 #include "content/LevelManager.h"
 #include "content/WordGameData.h"
+#include "content/XmlParser.h"
 #include "platform/data/Resources.h"
 #include "platform/data/Text.h"
 #include "platform/store/PlayerPrefs.h"
@@ -312,6 +313,24 @@ void ContentChecker::CheckLevelSystem(const LevelSystemInfo& system, std::size_t
                             classicCount));
 }
 
+void ContentChecker::CheckInfoCards(const LevelSystemInfo& system, const std::vector<std::string>& titles,
+                                    const std::vector<std::string>& texts, const std::string& lang) {
+    std::size_t inners = 0;
+    for (const Title& title : system.levelInfo) inners += title.innerLevel.size();
+    // The generator may cut the level system short when its pools run dry: the cards follow it.
+    if (titles.size() != inners || texts.size() != inners)
+        Problem(fmt::format("{}: the info cards hold {} titles and {} texts but the level system has {} inner "
+                            "categories; write one card per inner category",
+                            lang, titles.size(), texts.size(), inners));
+    auto blank = [](const std::string& text) {
+        return text.find_first_not_of(" \t\r\n") == std::string::npos;
+    };
+    for (std::size_t k = 0; k < std::max(titles.size(), texts.size()); ++k) {
+        if (k < titles.size() && blank(titles[k])) Problem(fmt::format("{}: info card {} has an empty title", lang, k));
+        if (k < texts.size() && blank(texts[k])) Problem(fmt::format("{}: info card {} has an empty text", lang, k));
+    }
+}
+
 std::map<std::string, AllowEntry> ContentChecker::ReadAllowList(const fs::path& file) {
     std::map<std::string, AllowEntry> entries;
     std::ifstream in(file);
@@ -434,6 +453,12 @@ std::size_t ContentChecker::CheckAssets(const fs::path& assets, const fs::path& 
         if (!levels.LoadLevelSystem()) Problem(lang.code + " level system does not parse");
         CheckLevelSystem(levels.levelSystemInfo, classic.size(), tables, lang.code);
         CheckCurve(classic, daily, levels.levelSystemInfo, lang.code);
+        const auto titles = XmlParser::GetPopupTitle(lang.code);
+        const auto texts = XmlParser::GetPopupDatas(lang.code);
+        if (!titles || !texts)
+            Problem(fmt::format("{}: the info cards {} cannot be read", lang.code, XmlParser::InfoPath(lang.code)));
+        else
+            CheckInfoCards(levels.levelSystemInfo, *titles, *texts, lang.code);
 
         std::set<std::string> distinct;
         std::size_t classicWords = 0, dailyWords = 0;

@@ -65,6 +65,10 @@ public:
     // inner categories.
     void CheckLevelSystem(const LevelSystemInfo& system, std::size_t classicCount,
                           const std::map<std::string, engine::Json>& tables, const std::string& lang);
+    // One info card per inner category of the level system, in its order: as many titles and as
+    // many texts as inner categories, and no card with an empty title or text.
+    void CheckInfoCards(const LevelSystemInfo& system, const std::vector<std::string>& titles,
+                        const std::vector<std::string>& texts, const std::string& lang);
     // "WORD reason" per line; '#' starts a comment line. An entry without a reason is refused.
     std::map<std::string, AllowEntry> ReadAllowList(const std::filesystem::path& file);
     struct SpellCounts {

@@ -13,6 +13,7 @@ public:
     std::vector<Shared> shared;
     std::vector<Mail> mails;
     std::vector<std::string> openedUrls;
+    bool copiesToClipboard = false;  // true: behaves like the desktop's clipboard share
 
     void ShareText(const std::string& subject, const std::string& text) override {
         shared.push_back({subject, text});
@@ -21,6 +22,7 @@ public:
         mails.push_back({to, subject, body});
     }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool CopiesToClipboard() const override { return copiesToClipboard; }
 };
 
 }  // namespace engine

@@ -27,9 +27,9 @@ std::string SystemShare::PercentEncode(const std::string& text) {
     return out;
 }
 
-void SystemShare::ShareText(const std::string& subject, const std::string& text) {
-    const std::string all = subject.empty() ? text : subject + "\n" + text;
-    if (SDL_SetClipboardText(all.c_str()) != 0)
+void SystemShare::ShareText(const std::string& /*subject*/, const std::string& text) {
+    // The subject is for a mail or message app; what the player pastes is the shared text itself.
+    if (SDL_SetClipboardText(text.c_str()) != 0)
         spdlog::warn("share: the text could not be copied to the clipboard ({})", SDL_GetError());
     else
         spdlog::info("share: the text is on the clipboard");

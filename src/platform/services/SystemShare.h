@@ -13,6 +13,7 @@ public:
     void SendMail(const std::string& to, const std::string& subject, const std::string& body) override;
     // Only http, https and mailto addresses are handed to the system.
     void OpenUrl(const std::string& url) override;
+    bool CopiesToClipboard() const override { return true; }
 
     static bool IsOpenableUrl(const std::string& url);
     static std::string PercentEncode(const std::string& text);
