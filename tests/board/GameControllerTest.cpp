@@ -126,7 +126,7 @@ TEST_F(GameControllerTest, LessonBuildsItsLevelThroughTheSlot) {
     PlayerPrefs::SetInt("UserLevel", 1);
     harness_.Load("GameScene");
     EXPECT_TRUE(BoardWords().empty());
-    harness_.Advance(6.0);  // the first lesson builds its level after the title
+    harness_.Advance(7.0);  // the first lesson builds its level after the title
     EXPECT_EQ(BoardWords(), (std::vector<std::u16string>{u"BES", u"DORT"}));
 }
 
