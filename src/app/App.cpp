@@ -16,6 +16,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/services/Paths.h"
+#include "screens/ContactUsButton.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ bool App::Open() {
     AppSettings settings = settingsFile.empty() ? AppSettings{} : AppSettings::Load(settingsFile);
     if (!options_.privacyPolicy.empty()) settings.privacyPolicy = options_.privacyPolicy;
     Constants::ConfigurePrivacyPolicy(settings.privacyPolicy);
+    ContactUsButton::ConfigureSupportAddress(settings.supportMail);
     if (!options_.remoteConfigUrl.empty()) settings.remoteConfigUrl = options_.remoteConfigUrl;
     GameDataController::ConfigureRemoteConfigUrl(settings.remoteConfigUrl);
     remoteConfig_ = std::make_unique<engine::HttpFetcher>();

@@ -11,6 +11,7 @@ TEST(AppSettings, MembersMissingOrBrokenKeepTheDefaults) {
         const char* file;  // null: no file at all
         const char* privacyPolicy;
         const char* remoteConfigUrl;
+        const char* supportMail = ContactUsButton::defaultSupportAddress;
     } cases[] = {
         {R"({"privacyPolicy":"https://a.example/p","remoteConfigUrl":"https://c.example/r"})",
          "https://a.example/p", "https://c.example/r"},
@@ -20,6 +21,8 @@ TEST(AppSettings, MembersMissingOrBrokenKeepTheDefaults) {
         {R"(["https://a.example/p"])", Constants::defaultPrivacyPolicy, ""},
         {"{\"privacyPolicy\":", Constants::defaultPrivacyPolicy, ""},
         {nullptr, Constants::defaultPrivacyPolicy, ""},
+        {R"({"supportMail":"help@studio.example"})", Constants::defaultPrivacyPolicy, "", "help@studio.example"},
+        {R"({"supportMail":["help@studio.example"]})", Constants::defaultPrivacyPolicy, ""},
     };
     for (const auto& c : cases) {
         test::TempDir dir;
@@ -27,5 +30,6 @@ TEST(AppSettings, MembersMissingOrBrokenKeepTheDefaults) {
         AppSettings settings = AppSettings::Load(dir / "settings.json");
         EXPECT_EQ(settings.privacyPolicy, c.privacyPolicy) << (c.file ? c.file : "no file");
         EXPECT_EQ(settings.remoteConfigUrl, c.remoteConfigUrl) << (c.file ? c.file : "no file");
+        EXPECT_EQ(settings.supportMail, c.supportMail) << (c.file ? c.file : "no file");
     }
 }
