@@ -10,6 +10,7 @@
 #include "board/GameObjectPool.h"
 #include "board/StartAnimations.h"
 #include "board/InputManager.h"
+#include "board/SceneNavigation.h"
 #include "board/WordCellData.h"
 #include "board/WordContainerData.h"
 #include "content/Constants.h"
@@ -124,10 +125,7 @@ void GameController::CheckForUpdate() {
     StartNextLevel();
 }
 
-void GameController::StartNextLevel() {
-    if (GameObjectPool::instance) GameObjectPool::instance->RefreshPoolForNextLevel();
-    GetRuntime().Load(Constants::gameSceneName);
-}
+void GameController::StartNextLevel() { SceneNavigation::ToNextLevel(); }
 
 void GameController::ShowUpperPanel() {
     engine::SceneObject* panel = Daily() ? dailyUpperInfoPanel : upperInfoPanel;

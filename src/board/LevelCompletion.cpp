@@ -6,6 +6,7 @@
 #include "board/GameController.h"
 #include "board/GameObjectPool.h"
 #include "board/InputManager.h"
+#include "board/SceneNavigation.h"
 #include "board/WordContainerData.h"
 #include "content/Constants.h"
 #include "content/InfoManager.h"
@@ -217,8 +218,7 @@ void LevelCompletion::NextDailyLevel() {
         if (Events())
             Events()->SendDailyCompleteLog(PlayerPrefs::GetInt(Constants::completeDailyPuzzleCount));
     } else {
-        if (GameObjectPool::instance) GameObjectPool::instance->RefreshPoolForNextLevel();
-        GetRuntime().Load(Constants::gameSceneName);
+        SceneNavigation::ToNextLevel();
     }
     LevelUp();
     ShowInterstitial();
@@ -249,9 +249,8 @@ void LevelCompletion::SetCongratsBubbleMessage(engine::Transform* /*bubbleTransf
 }
 
 void LevelCompletion::LeaveCongratulation(bool withAdvertisement) {
-    if (GameObjectPool::instance) GameObjectPool::instance->RefreshPoolForNextLevel();
     auto load = [this, withAdvertisement] {
-        GetRuntime().Load(Constants::gameSceneName);
+        SceneNavigation::ToNextLevel();
         if (withAdvertisement) ShowInterstitial();
     };
     if (congratsPopup)

@@ -2,6 +2,7 @@
 
 #include "board/GameController.h"
 #include "board/GameObjectPool.h"
+#include "board/SceneNavigation.h"
 #include "board/SaveGame.h"
 #include "content/Constants.h"
 #include "content/LevelManager.h"
@@ -31,30 +32,13 @@ void ChangeScene::OnEnable() {
 }
 
 void ChangeScene::LoadGameSceneWithMode(int gameModeIndex) {
-    GameController::gameMode = static_cast<GameMode>(gameModeIndex);
-    if (GetRuntime().ActiveSceneName() == Constants::gameSceneName) {
-        SaveGame::saveCurrentGame.Raise();
-        if (GameObjectPool::instance) GameObjectPool::instance->RefreshPoolForNextLevel();
-    }
-    GetRuntime().Load(Constants::gameSceneName);
+    SceneNavigation::ToGameScene(static_cast<GameMode>(gameModeIndex));
     if (MusicManager::instance) MusicManager::instance->SetVolume(gameMusicVolume);
     ButtonSound();
 }
 
 void ChangeScene::LoadMainMenuScene() {
-    if (GetRuntime().ActiveSceneName() == Constants::gameSceneName) {
-        SaveGame::saveCurrentGame.Raise();
-        if (GameObjectPool::instance) GameObjectPool::instance->RefreshPoolForNextLevel();
-        // A daily puzzle or a replay borrowed the level manager: the menu describes the player's own
-        // classic level, so give it back and recompute its record.
-        GameController::gameMode = GameMode::Classic;
-        if (auto* levels = LevelManager::instance) {
-            levels->currentUserLevel = engine::PlayerPrefs::GetInt(Constants::userLevel);
-            levels->GetCategoryInfo();
-        }
-    }
-    engine::TweenManager::Of(GetRuntime()).KillAll(false);
-    GetRuntime().Load(Constants::mainSceneName);
+    SceneNavigation::ToMainMenu();
     ButtonSound();
 }
 

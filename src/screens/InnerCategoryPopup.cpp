@@ -1,6 +1,7 @@
 #include "screens/InnerCategoryPopup.h"
 
 #include "board/GameObjectPool.h"
+#include "board/SceneNavigation.h"
 #include "content/Constants.h"
 #include "content/InfoManager.h"
 #include "content/LevelManager.h"
@@ -156,7 +157,7 @@ void InnerCategoryPopup::OpenNewLevel() {
             return;
         }
         RefreshBoard();
-        Fade(innerCategoryPopup, 0.0f, [this] { GetRuntime().Load(Constants::gameSceneName); });
+        Fade(innerCategoryPopup, 0.0f, [] { SceneNavigation::ToNextLevel(); });
         return;
     }
     Fade(innerCategoryPopup, 0.0f, [this] {
@@ -174,6 +175,6 @@ void InnerCategoryPopup::StartNewGame() {
     RefreshBoard();
     Fade(categoryPopup, 0.0f, [this] {
         if (categoryPopup) categoryPopup->SetActive(false);
-        GetRuntime().Load(Constants::gameSceneName);
+        SceneNavigation::ToNextLevel();
     });
 }

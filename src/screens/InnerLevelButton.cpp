@@ -1,5 +1,6 @@
 #include "screens/InnerLevelButton.h"
 
+#include "board/SceneNavigation.h"
 #include "content/Constants.h"
 #include "content/InfoManager.h"
 #include "content/LevelManager.h"
@@ -35,7 +36,7 @@ void InnerLevelButton::OpenThisLevel() {
         levels->temporaryLevel = startLevel;
         levels->isTemporary = true;
     }
-    GetRuntime().Load(Constants::gameSceneName);
+    SceneNavigation::ToGameScene(GameMode::Classic);
 }
 
 void InnerLevelButton::ShowInfo() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/LevelData.h"
+#include "board/SceneNavigation.h"
 #include "content/Constants.h"
 #include "economy/BudgetManager.h"
 #include "platform/core/Time.h"
@@ -107,7 +108,7 @@ void LoadUserData::ShowProgress(float fill, const std::string& label) {
 
 engine::Routine LoadUserData::LoadingScreen() {
     co_await engine::Wait(firstWaitSeconds);
-    async = GetRuntime().LoadAsync(Constants::mainSceneName);
+    async = SceneNavigation::ToSceneInBackground(Constants::mainSceneName);
     async->allowActivation = false;
     while (!async->done) {
         ShowProgress(async->progress, RatioText(async->progress));

@@ -1,5 +1,6 @@
 #include "screens/SplashScene.h"
 
+#include "board/SceneNavigation.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
@@ -13,5 +14,5 @@ void SplashScene::OnEnable() {
 engine::Routine SplashScene::ShowLogo() {
     if (logo) engine::DOFade(*logo, 1.0f, fadeSeconds);
     co_await engine::Wait(showSeconds);
-    GetRuntime().Load(loadingSceneName);
+    SceneNavigation::ToScene(loadingSceneName);
 }
