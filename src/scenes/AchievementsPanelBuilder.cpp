@@ -1,0 +1,114 @@
+#include "scenes/AchievementsPanelBuilder.h"
+
+#include "platform/data/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "rewards/AchievementObject.h"
+#include "rewards/AchievementsManager.h"
+#include "rewards/AchievementsPanel.h"
+#include "scenes/ScreenKit.h"
+#include "screens/MenuController.h"
+
+using engine::Color;
+using engine::SceneObject;
+using namespace screenkit;
+
+namespace {
+
+constexpr engine::Vec2 kRowSize{1000, 196};
+constexpr Color kRowFace = Color::Hex(0x2c3470);
+constexpr Color kRowText = Color::Hex(0xc9cdf5);
+constexpr Color kOffLabel = Color::Hex(0x9a9cb8);
+
+SceneObject& Star(engine::Scene& scene, engine::Transform* parent, bool lit) {
+    auto& star = scene.Create(lit ? "LitStar" : "UnlitStar", parent);
+    star.Add<engine::RectTransform>().size = {46, 46};
+    AddImage(star, lit ? "Star" : "StarEmpty", lit ? kGold : Color::Hex(0x6d7194));
+    return star;
+}
+
+SceneObject& Row(engine::Scene& scene, engine::Transform* parent) {
+    auto& row = scene.Create("AchievementRow", parent);
+    row.Add<engine::RectTransform>().size = kRowSize;
+    AddImage(row, "Panel", kRowFace);
+    auto& r = row.Add<AchievementObject>();
+
+    AddIcon(scene, row, "IconTrophy", -430, 20, 86, kGold);
+    r.title = &AddText(UiObject(scene, "Title", row, -120, 56, 520, 60), "", 44, Color::White(),
+                       engine::TextAnchor::MiddleLeft);
+    r.desc = &AddText(UiObject(scene, "Desc", row, -120, 6, 520, 44), "", 30, kRowText,
+                      engine::TextAnchor::MiddleLeft, false);
+    auto& track = UiObject(scene, "ProgressBar", row, -120, -52, 520, 40);
+    AddImage(track, "Bar", kDeepNight);
+    auto& fill = UiObject(scene, "Fill", track, 0, 0, 508, 28);
+    r.progress = &AddImage(fill, "Bar", kMint);
+    r.progress->fillMethod = engine::FillMethod::Horizontal;
+    r.progress->fillAmount = 0;
+    r.progressText = &AddText(UiObject(scene, "ProgressText", track, 0, 0, 500, 40), "", 28, Color::White());
+
+    auto& stars = UiObject(scene, "Stars", row, 330, 60, 280, 50);
+    auto& starLayout = stars.Add<engine::HorizontalLayoutGroup>();
+    starLayout.spacing = 6;
+    r.starTransform = &stars.GetTransform();
+    r.litStar = [](engine::Scene& s, engine::Transform* p) -> SceneObject& { return Star(s, p, true); };
+    r.unlitStar = [](engine::Scene& s, engine::Transform* p) -> SceneObject& { return Star(s, p, false); };
+
+    auto& award = UiObject(scene, "Award", row, 330, 4, 240, 50);
+    AddIcon(scene, award, "Gem", -60, 0, 44);
+    r.award = &AddText(UiObject(scene, "AwardText", award, 30, 0, 140, 50), "", 38, kGold,
+                       engine::TextAnchor::MiddleLeft);
+
+    auto& button = AddButton(scene, "CollectButton", row, 330, -54, 260, 76, "Button", Color::White());
+    r.collectButton = &button;
+    r.collectButtonImage = button.Owner().Get<engine::Image>();
+    auto& shadow = UiObject(scene, "Shadow", button.Owner(), 3, -3, 240, 70);
+    AddText(shadow, Phrase("UI/Collect", "Topla"), 38, Color::Hex(0x000000, 0.45f));
+    r.textShadow = &shadow;
+    r.collectButtonText = &AddText(UiObject(scene, "Label", button.Owner(), 0, 0, 240, 70),
+                                   Phrase("UI/Collect", "Topla"), 38, Color::White());
+    r.collectButtonOn = "Button";
+    r.collectButtonOff = "Bar";
+    r.collectButtonOffTextColor = kOffLabel;
+    button.AddListener([&r] { r.CollectAward(); }, &r);
+    return row;
+}
+
+}  // namespace
+
+std::vector<AchievementInfo> AuthoredAchievements() {
+    // A missing file is reported by the resources; the game then runs without achievements.
+    const auto text = engine::Resources::LoadText("Achievements");
+    return text ? ReadAchievementInfos(*text, "Achievements.json") : std::vector<AchievementInfo>{};
+}
+
+AchievementsPanel& BuildAchievementsPanel(engine::Scene& scene, SceneObject& panel) {
+    auto& list = UiObject(scene, "AchievementList", panel, 0, 770, kRowSize.x, 0);
+    list.Get<engine::RectTransform>()->pivot = {0.5f, 1.0f};  // grows downwards from under the title bar
+    auto& layout = list.Add<engine::VerticalLayoutGroup>();
+    layout.fitToContent = true;
+    layout.spacing = 14;
+    layout.childAlignment = engine::TextAnchor::UpperCenter;
+
+    auto& achievements = panel.Add<AchievementsPanel>();
+    achievements.rowTemplate = &Row;
+    achievements.achievementParent = &list.GetTransform();
+
+    // The menu's award marker counts the waiting awards and rebuilds the rows of the panel on screen
+    // (unless something else is plugged in already).
+    if (!MenuController::waitingAwardCount)
+        MenuController::waitingAwardCount = [] {
+            AchievementsManager* manager = AchievementsManager::instance;
+            if (!manager) return 0;
+            manager->CheckAwardsCanCollect();
+            return manager->waitingAwardCount;
+        };
+    if (!MenuController::createAchievementObjects)
+        MenuController::createAchievementObjects = [] {
+            if (AchievementsPanel::current) AchievementsPanel::current->CreateAchievementObjects();
+        };
+    return achievements;
+}
