@@ -43,6 +43,9 @@ constexpr const char* kInnerContinue = "CelebrationCanvas/InnerCategoryPopup/Car
 constexpr const char* kTitlePopup = "CelebrationCanvas/CategoryPopup";
 constexpr const char* kTitleContinue = "CelebrationCanvas/CategoryPopup/Card/ContinueButton";
 constexpr const char* kGameOver = "CelebrationCanvas/GameOverPopup";
+constexpr const char* kTakeALetter = "Canvas/HintBar/Buttons/TakeALetterButton";
+constexpr const char* kTakeAWord = "Canvas/HintBar/Buttons/TakeAWordButton";
+constexpr double kLessonLimit = 30.0;  // seconds of game time for a lesson to reach its end
 constexpr const char* kCongrats = "CelebrationCanvas/CongratsPopup";
 
 std::string Utf8(const std::u16string& s) {
@@ -359,7 +362,37 @@ Bot::Outcome Bot::FinishLevel() {
     return Outcome::Completed;
 }
 
+// The bot follows the lessons as a new player does: it waits while the wizard speaks and presses the
+// free hints it is shown; the free word may be the level's last one.
+std::optional<Bot::Outcome> Bot::FollowLessons() {
+    const int stage = PlayerPrefs::GetInt(Constants::tutorial);
+    if (stage >= 3 || Game().ActiveSceneName() != Constants::gameSceneName) return std::nullopt;
+    auto reached = [](int next) { return [next] { return PlayerPrefs::GetInt(Constants::tutorial) >= next; }; };
+    if (stage == 0)
+        return WaitUntil(reached(1), kLessonLimit, "the first lesson reaching its end") ? std::nullopt
+                                                                                      : std::optional(Outcome::Broken);
+    if (stage == 1 && (!WaitUntil(reached(2), kLessonLimit, "the second lesson reaching its end") ||
+                       !PressButton(kTakeALetter, "the second lesson's free letter can be pressed")))
+        return Outcome::Broken;
+    if (!WaitUntil(reached(3), kLessonLimit, "the third lesson reaching its end") ||
+        !PressButton(kTakeAWord, "the third lesson's free word can be pressed"))
+        return Outcome::Broken;
+    auto* input = Game().FindInActiveScene<InputManager>();
+    auto* grid = Game().FindInActiveScene<CreateWordObjects>();
+    auto everyWordFound = [grid] {
+        return std::all_of(grid->wordContainers.begin(), grid->wordContainers.end(),
+                           [](const auto& entry) { return entry.second->isSolved; });
+    };
+    if (!input || !grid ||
+        !WaitUntil([&] { return !input->isAnimationPlay || everyWordFound(); }, kLevelLimit,
+                   "the free word being found"))
+        return Outcome::Broken;
+    if (everyWordFound()) return FinishLevel();
+    return std::nullopt;
+}
+
 Bot::Outcome Bot::PlayLevel() {
+    if (auto lesson = FollowLessons()) return *lesson;
     if (!WaitForLevel() || !CheckLevelStart()) return Outcome::Broken;
     if (Active(kGameOver)) return Outcome::GameOver;
     auto* grid = Game().FindInActiveScene<CreateWordObjects>();
@@ -391,11 +424,6 @@ void Bot::ShowProgress() const {
 
 int Bot::Run() {
     Start();
-    // Lessons are the tutorial's own business; the bot plays the levels after them.
-    if (PlayerPrefs::GetInt(Constants::tutorial) < 3) {
-        PlayerPrefs::SetInt(Constants::tutorial, 3);
-        Restart();
-    }
     books_.Begin(PlayerPrefs::GetInt(Constants::userLevel), PlayerPrefs::GetInt(Constants::totalBudget));
     const auto began = std::chrono::steady_clock::now();
     bool gameOver = false;

@@ -70,6 +70,8 @@ private:
     bool CheckBooks();
     bool CheckLevelStart();
     Outcome PlayLevel();
+    // A new player's first levels are the lessons; nothing while the stored stage says they are done.
+    std::optional<Outcome> FollowLessons();
     bool SpellWord(const std::u16string& word);
     bool TapPiece(const std::u16string& piece);
     Outcome FinishLevel();
