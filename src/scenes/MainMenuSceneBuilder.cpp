@@ -16,7 +16,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIDispatcher.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "scenes/AchievementsPanelBuilder.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/WheelPanelBuilder.h"
 #include "screens/ChangeScene.h"
 #include "screens/InnerLevelButton.h"
 #include "screens/LevelInfo.h"
@@ -294,10 +296,12 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
     auto& achievementsPanel = BuildSidePanel(scene, panels.Owner(), "AchievementsPanel",
                                              Phrase("UI/Achievements", "Başarımlar"), "IconTrophy", &close);
     close->AddListener([&nav] { nav.CloseAchievements(); }, &nav);
+    BuildAchievementsPanel(scene, achievementsPanel);
 
     auto& wheelPanel = BuildSidePanel(scene, panels.Owner(), "WheelPanel", Phrase("UI/Wheel", "Şans Çarkı"),
                                       "WheelPointer", &close);
     close->AddListener([&nav] { nav.CloseDailyRewardWheel(); }, &nav);
+    BuildWheelPanel(scene, wheelPanel, *close, nav);
 
     auto& optionsPanel = BuildSidePanel(scene, panels.Owner(), "OptionsPanel", Phrase("UI/Options", "Ayarlar"),
                                         "IconSettings", &close);

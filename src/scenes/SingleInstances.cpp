@@ -12,6 +12,7 @@
 #include "platform/data/Localization.h"
 #include "platform/store/PlayerPrefs.h"
 #include "rewards/AchievementsManager.h"
+#include "scenes/AchievementsPanelBuilder.h"
 #include "services/MusicManager.h"
 #include "services/SoundManager.h"
 #include "services/AdController.h"
@@ -50,7 +51,8 @@ void BuildSingleInstances(engine::Scene& scene) {
     scene.Create("LevelManager").Add<LevelManager>();
     scene.Create("GameDataController").Add<GameDataController>();
     scene.Create("GameDifficultyLevel").Add<GameDifficultyLevel>();
-    scene.Create("AchievementsManager").Add<AchievementsManager>();
+    auto& achievements = scene.Create("AchievementsManager").Add<AchievementsManager>();
+    if (!AchievementsManager::instance) achievements.achievementsList = AuthoredAchievements();
     scene.Create("InfoManager").Add<InfoManager>();
     scene.Create("EventManager").Add<EventManager>();
     scene.Create("AdController").Add<AdController>();
