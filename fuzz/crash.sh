@@ -3,7 +3,8 @@
 # folder, each kill checked (integrity, no level lost, gems agree with progress). The test command
 # runs a few dozen of these; this runs as many as asked, on an optimised build.
 #
-#   fuzz/crash.sh KILLS        (TESS_CRASH_BUILD: build folder, default build/crash)
+#   fuzz/crash.sh KILLS        (TESS_CRASH_BUILD: build folder, default build/crash;
+#                               TESS_CRASH_GAME: the game binary to play, default that build's)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kills=${1:?usage: fuzz/crash.sh KILLS}

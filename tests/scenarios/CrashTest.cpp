@@ -3,7 +3,8 @@
 // store opens, passes SQLite's integrity check, has not gone back a level, holds the gems that its
 // progress earned, and keeps every frame commit that another reader saw before the kill.
 //
-// TESS_CRASH_KILLS sets the number of kills (default a few dozen; fuzz/crash.sh runs a thousand).
+// TESS_CRASH_KILLS sets the number of kills (default a few dozen; fuzz/crash.sh runs a thousand),
+// TESS_CRASH_GAME the game binary to play (default the one of this build).
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,7 +39,8 @@ int KillsToRun() {
 }
 
 pid_t StartBot(const fs::path& dataDir) {
-    const std::string binary = std::string(TESS_BINARY_DIR) + "/bin/tessaroon";
+    const char* chosen = std::getenv("TESS_CRASH_GAME");
+    const std::string binary = chosen ? chosen : std::string(TESS_BINARY_DIR) + "/bin/tessaroon";
     const pid_t pid = fork();
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);
