@@ -53,7 +53,7 @@ SceneObject& MakeHand(engine::Scene& scene, engine::Transform* parent) {
 
 // The wizard from simple shapes: robe, face, beard, a pointed hat with a star, a wand.
 SceneObject& BuildWizard(engine::Scene& scene, SceneObject& parent) {
-    auto& wizard = UiObject(scene, "Wizard", parent, -330, -560, 320, 440);
+    auto& wizard = UiObject(scene, "Wizard", parent, -330, -490, 320, 440);
     auto& wand = UiObject(scene, "Wand", wizard, 150, -60, 18, 200);
     wand.GetTransform().localRotation = -30;
     AddImage(wand, "Bar", kWand);
