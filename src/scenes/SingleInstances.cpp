@@ -13,6 +13,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "rewards/AchievementsManager.h"
 #include "scenes/AchievementsPanelBuilder.h"
+#include "screens/NativeTextShare.h"
 #include "services/MusicManager.h"
 #include "services/SoundManager.h"
 #include "services/AdController.h"
@@ -53,7 +54,9 @@ void BuildSingleInstances(engine::Scene& scene) {
     scene.Create("GameDifficultyLevel").Add<GameDifficultyLevel>();
     auto& achievements = scene.Create("AchievementsManager").Add<AchievementsManager>();
     if (!AchievementsManager::instance) achievements.achievementsList = AuthoredAchievements();
-    scene.Create("InfoManager").Add<InfoManager>();
+    auto& info = scene.Create("InfoManager");
+    info.Add<InfoManager>();
+    info.Add<NativeTextShare>();  // the info card's share goes through the manager's object
     scene.Create("EventManager").Add<EventManager>();
     scene.Create("AdController").Add<AdController>();
     BuildSoundAndMusic(scene);
