@@ -1,13 +1,7 @@
 #include "scenes/GameScene.h"
-#include "scenes/GameScenePopups.h"
-#include "scenes/HintButtonsBuilder.h"
-#include "scenes/LessonsBuilder.h"
-#include "scenes/ScreenKit.h"
-#include "scenes/SingleInstances.h"
 
 #include <string>
 
-#include "platform/qa/DriverHooks.h"
 #include "board/BottomBoxCollider.h"
 #include "board/CircleWordObjectOnClick.h"
 #include "board/CreateCircleWordObjects.h"
@@ -24,23 +18,16 @@
 #include "board/WordCellData.h"
 #include "board/WordContainerData.h"
 #include "content/Constants.h"
-#include "content/GameDataController.h"
-#include "content/LevelManager.h"
-#include "content/WordGameData.h"
-#include "economy/GameDifficultyLevel.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Animator.h"
-#include "platform/data/Localization.h"
 #include "platform/data/Text.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/qa/DriverHooks.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -50,9 +37,11 @@
 #include "platform/ui/UiTweens.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/WorldText.h"
+#include "scenes/GameScenePopups.h"
+#include "scenes/HintButtonsBuilder.h"
+#include "scenes/LessonsBuilder.h"
+#include "scenes/ScreenKit.h"
 #include "screens/ChangeScene.h"
-#include "services/MusicManager.h"
-#include "services/SoundManager.h"
 #include "screens/Tutorial.h"
 
 using engine::Color;
@@ -61,57 +50,36 @@ using engine::Vec3;
 
 namespace {
 
-// ---- the look
-constexpr Color kNight = Color::Hex(0x232a56);       // the sky behind everything
-constexpr Color kGlow = Color::Hex(0x4c5fb8, 0.55f);  // the soft light behind the bubbles
-constexpr Color kBar = Color::Hex(0x161b3d, 0.88f);   // top bar and hint bar
-constexpr Color kInk = Color::Hex(0x23264a);          // letters on light faces
-constexpr Color kCellFace = Color::Hex(0xf4f1ff);     // an empty letter cell
-constexpr Color kTitleRibbon = Color::Hex(0xff8a5c);
-constexpr Color kShell = Color::Hex(0x4a68d6, 0.92f);  // a resting bubble: white letters read on it
-constexpr Color kButton = Color::Hex(0x5b74e8);
-constexpr Color kGemGold = Color::Hex(0xffd166);
-constexpr Color kDelete = Color::Hex(0xff6b6b);
+using namespace screenkit;
+
+constexpr Color kBoardGlow = Color::Hex(0x4c5fb8, 0.55f);  // the soft light behind the bubbles
+constexpr Color kShell = Color::Hex(0x4a68d6, 0.92f);      // a resting bubble: white letters read on it
 
 // ---- sizes (design pixels; the world has 100 of them to a unit)
-constexpr float kTopBarY = 880;
 constexpr float kTitleY = 752;
 constexpr float kGridY = 520;
 constexpr engine::Vec2 kGridRoom{1040, 300};
 constexpr float kRowGap = 12;
 constexpr float kInputY = 300;
 constexpr Vec3 kBubblePanelAt{0, -2.3f, 0};  // world units: the middle of the bubble area
-constexpr float kBubbleSprite = 0.96f;         // a bubble's face at scale 1 (the entry scales 1.25 to 2.5)
-constexpr float kBubbleLetters = 0.5f;         // letter height, kept by the entry whatever the scale
+constexpr float kBubbleSprite = 0.96f;       // a bubble's face at scale 1 (the entry scales 1.25 to 2.5)
+constexpr float kBubbleLetters = 0.5f;       // letter height, kept by the entry whatever the scale
 constexpr float kPopSeconds = 0.28f;
 
-// The UI building blocks every screen shares.
-using screenkit::AddButton;
-using screenkit::AddIcon;
-using screenkit::AddImage;
-using screenkit::AddText;
-using screenkit::Phrase;
-using screenkit::UiObject;
-
-// ---- the long-lived single instances (a later copy destroys itself)
-
-
-// ---- templates of the pool
-
-// One letter cell: an empty face, the colour a found word gives it over that, and the letter on top.
 }  // namespace
 
+// One letter cell: an empty face, the colour a found word gives it over that, and the letter on top.
 SceneObject& GameScene::MakeCell(engine::Scene& scene, engine::Transform* parent) {
     auto& cell = scene.Create("WordCell", parent);
     cell.Add<engine::RectTransform>().size = {GridLayout::cellWidth, GridLayout::cellWidth};
-    AddImage(cell, "Cell", kCellFace);
+    AddImage(cell, "Cell", kTile);
     auto& data = cell.Add<WordCellData>();
     auto& fill = scene.Create("Fill", cell);
     fill.Add<engine::RectTransform>().size = {GridLayout::cellWidth, GridLayout::cellWidth};
     data.image = &AddImage(fill, "Cell", Color{1, 1, 1, 0});
     auto& letter = scene.Create("Letter", cell);
     letter.Add<engine::RectTransform>().size = {GridLayout::cellWidth, GridLayout::cellWidth};
-    data.cellText = &AddText(letter, "", 40, kInk);
+    data.cellText = &AddText(letter, "", {.size = 40, .color = kInk});
     letter.SetActive(false);
     return cell;
 }
@@ -164,7 +132,8 @@ SceneObject& GameScene::MakeBubble(engine::Scene& scene, engine::Transform* pare
         if (on) {
             collider.SetEnabled(false);
             tweens.Kill(&bubble.GetTransform());
-            engine::DOScale(bubble.GetTransform(), data.startSize * 1.35f, kPopSeconds).SetEase(engine::Ease::OutQuad);
+            engine::DOScale(bubble.GetTransform(), data.startSize * 1.35f, kPopSeconds)
+                .SetEase(engine::Ease::OutQuad);
             engine::DOFade(shell, 0, kPopSeconds);
             engine::DOFade(face, 0, kPopSeconds);
             engine::DOFade(text, 0, kPopSeconds * 0.6f);
@@ -204,57 +173,50 @@ void BuildPool(engine::Scene& scene) {
     pool.circleWordObject = &GameScene::MakeBubble;
 }
 
-// ---- the screen
-
-void BuildBackdrop(engine::Scene& scene) {
+// The night sky, its light gathered behind the bubbles.
+void BuildBoardBackdrop(engine::Scene& scene) {
     auto& back = engine::Canvas::Create(scene, "Backdrop");
     back.sortingOrder = -1;
-    AddImage(UiObject(scene, "Sky", back.Owner(), 0, 0, 1080, 1920), "", kNight);
-    AddImage(UiObject(scene, "BoardLight", back.Owner(), 0, kBubblePanelAt.y * 100, 1500, 1300), "Glow", kGlow);
-    AddImage(UiObject(scene, "TopLight", back.Owner(), 0, 640, 1400, 700), "Glow", Color::Hex(0x7b5fc7, 0.35f));
+    AddImage(UiObject(scene, "Sky", back.Owner(), {.w = 1080, .h = 1920}), "", kNight);
+    AddImage(UiObject(scene, "BoardLight", back.Owner(), {.y = kBubblePanelAt.y * 100, .w = 1500, .h = 1300}),
+             "Glow", kBoardGlow);
+    AddImage(UiObject(scene, "TopLight", back.Owner(), {.y = 640, .w = 1400, .h = 700}), "Glow",
+             Color::Hex(0x7b5fc7, 0.35f));
 }
-
-struct UpperPanels {
-    SceneObject* classic = nullptr;
-    SceneObject* daily = nullptr;
-};
 
 // The top bar: home, where the player stands, and the gems. The progress panels inside fill
 // themselves in once they exist; until then the bar shows the stored values as the scene opens.
 SceneObject& BuildTopBar(engine::Scene& scene, SceneObject& canvas, const std::string& name, bool daily) {
-    auto& bar = UiObject(scene, name, canvas, 0, kTopBarY, 1040, 128);
+    auto& bar = UiObject(scene, name, canvas, {.anchor = Anchor::Top, .y = -16, .w = 1040, .h = 128});
     AddImage(bar, "Panel", kBar);
-    auto& home = AddButton(scene, "HomeButton", bar, -448, 0, 104, 104, "Circle", kButton);
-    AddIcon(scene, home.Owner(), "IconHome", 0, 0, 60);
+    auto& home = AddButton(scene, "HomeButton", bar, {.anchor = Anchor::Left, .x = 20, .w = 104, .h = 104},
+                           "Circle", kButton);
+    AddIcon(scene, home.Owner(), "IconHome", {.w = 60, .h = 60});
     // Home saves the level in progress, hands the pooled objects back and opens the menu.
     auto& nav = bar.Add<ChangeScene>();
     home.AddListener([&nav] { nav.LoadMainMenuScene(); }, &nav);
 
-    auto& label = UiObject(scene, "LevelText", bar, -40, 0, 560, 100);
+    auto& label = UiObject(scene, "LevelText", bar, {.x = -40, .w = 560, .h = 100});
     std::string text;
     if (daily) {
         text = Phrase("UI/Daily", "Günlük Bulmaca") + "  " +
                std::to_string(engine::PlayerPrefs::GetInt(Constants::dailyGameLevel) + 1) + "/5";
-        AddIcon(scene, bar, "IconCalendar", -330, 0, 64, kGemGold);
+        AddIcon(scene, bar, "IconCalendar", {.x = -330, .w = 64, .h = 64}, kGold);
     } else {
-        text = Phrase("LEVEL", "BÖLÜM") + " " + std::to_string(engine::PlayerPrefs::GetInt(Constants::userLevel) + 1);
+        text = Phrase("LEVEL", "BÖLÜM") + " " +
+               std::to_string(engine::PlayerPrefs::GetInt(Constants::userLevel) + 1);
     }
-    AddText(label, text, 52, Color::White());
+    AddText(label, text, {.size = 52});
 
-    auto& gems = UiObject(scene, "Budget", bar, 360, 0, 280, 92);
-    AddImage(gems, "Bar", Color::Hex(0x0c1030, 0.9f));
-    AddIcon(scene, gems, "Gem", -104, 0, 72);
-    AddText(UiObject(scene, "BudgetText", gems, 30, 0, 190, 80),
-            std::to_string(engine::PlayerPrefs::GetInt(Constants::totalBudget)), 48, kGemGold);
+    AddCounterPill(scene, bar, "Budget", {.anchor = Anchor::Right, .x = -20, .w = 280, .h = 92},
+                   std::to_string(engine::PlayerPrefs::GetInt(Constants::totalBudget)));
     bar.SetActive(false);
     return bar;
 }
 
 engine::Text& BuildTitle(engine::Scene& scene, SceneObject& canvas) {
-    auto& ribbon = UiObject(scene, "CategoryTitle", canvas, 0, kTitleY, 1000, 104);
-    AddImage(ribbon, "Button", kTitleRibbon);
-    auto& title = UiObject(scene, "CategoryText", ribbon, 0, 4, 960, 96);
-    return AddText(title, "", 48, Color::White());
+    return AddRibbon(scene, canvas, "CategoryTitle", {.y = kTitleY, .w = 1000, .h = 104}, "",
+                     {.titleName = "CategoryText", .titleInset = {40, 8}, .text = {.size = 48}});
 }
 
 struct Grid {
@@ -263,9 +225,9 @@ struct Grid {
 };
 
 Grid BuildGrid(engine::Scene& scene, SceneObject& canvas, CurrentWordsContainer& words) {
-    auto& board = UiObject(scene, "GridBoard", canvas, 0, kGridY, 0, 0);
+    auto& board = UiObject(scene, "GridBoard", canvas, {.y = kGridY});
     AddImage(board, "Panel", Color::Hex(0x11163a, 0.45f));
-    auto& grid = UiObject(scene, "Grid", canvas, 0, kGridY, GridLayout::maxWidth, kGridRoom.y);
+    auto& grid = UiObject(scene, "Grid", canvas, {.y = kGridY, .w = GridLayout::maxWidth, .h = kGridRoom.y});
     auto& layout = grid.Add<engine::VerticalLayoutGroup>();
     layout.spacing = kRowGap;
     layout.fitToContent = true;
@@ -287,28 +249,16 @@ struct InputField {
 };
 
 InputField BuildInputField(engine::Scene& scene, SceneObject& canvas) {
-    auto& field = UiObject(scene, "InputField", canvas, 0, kInputY, 720, 112);
+    auto& field = UiObject(scene, "InputField", canvas, {.y = kInputY, .w = 720, .h = 112});
     AddImage(field, "Button", Color::White());
-    auto& text = AddText(UiObject(scene, "InputText", field, 0, 4, 680, 104), "", 62, kInk);
+    auto& text =
+        AddLabel(scene, field, "InputText", {.y = 4, .w = 680, .h = 104}, "", {.size = 62, .color = kInk});
     field.SetActive(false);
-    auto& del = AddButton(scene, "DeleteButton", canvas, 432, kInputY, 100, 100, "Circle", kDelete);
-    AddIcon(scene, del.Owner(), "IconClose", 0, 0, 54);
+    auto& del = AddButton(scene, "DeleteButton", canvas, {.x = 432, .y = kInputY, .w = 100, .h = 100},
+                          "Circle", kDelete);
+    AddIcon(scene, del.Owner(), "IconClose", {.w = 54, .h = 54});
     del.Owner().SetActive(false);
     return {&field, &text, &del.Owner()};
-}
-
-struct Popups {
-    SceneObject* gameOver = nullptr;
-    SceneObject* particles = nullptr;
-};
-
-Popups BuildPopups(engine::Scene& scene) {
-    auto& layer = engine::Canvas::Create(scene, "PopupCanvas");
-    layer.sortingOrder = 10;
-    Popups popups;
-    // The popups, the congratulation and the confetti are the celebration screens' own builder's
-    // (BuildGameScenePopups); the lessons have a layer of their own (BuildLessons).
-    return popups;
 }
 
 void BuildBottomCatcher(engine::Scene& scene) {
@@ -339,7 +289,7 @@ void GameScene::Build(engine::Scene& scene) {
     BuildSingleInstances(scene);
     BuildPool(scene);
     auto& eventSystem = scene.Create("EventSystem").Add<engine::UIDispatcher>();
-    BuildBackdrop(scene);
+    BuildBoardBackdrop(scene);
 
     // The bubble area first: it seeds the cutting draws when it starts, before the level is built.
     auto& panel = scene.Create("BubblePanel");
@@ -357,7 +307,6 @@ void GameScene::Build(engine::Scene& scene) {
     grid.builder->categoryText = &title;
     InputField field = BuildInputField(scene, top);
     HintBarParts hints = BuildHintBar(scene, top);
-    Popups popups = BuildPopups(scene);
 
     bubbles.currentWordContainer = &words;
     bubbles.createWordObjects = grid.builder;
@@ -382,7 +331,12 @@ void GameScene::Build(engine::Scene& scene) {
     hints.shuffle->AddListener([&shuffle] { shuffle.ShuffleThem(); }, &shuffle);
 
     Lessons lessons = BuildLessons(scene, {grid.builder, &bubbles, &input, &hints, &title, &panel});
-    WireHintButtons(hints, {grid.builder, &bubbles, &input, lessons.tutorial, lessons.hintHand, lessons.handRest,
+    WireHintButtons(hints, {grid.builder,
+                            &bubbles,
+                            &input,
+                            lessons.tutorial,
+                            lessons.hintHand,
+                            lessons.handRest,
                             {&classicBar, &dailyBar}});
     AddDifficultyLabel(scene, classicBar);
     AddDifficultyLabel(scene, dailyBar);
@@ -393,10 +347,8 @@ void GameScene::Build(engine::Scene& scene) {
     controller.createWordObjects = grid.builder;
     controller.createCircleWordObjects = &bubbles;
     controller.startAnimations = &animations;
-    controller.gameOverPopup = popups.gameOver;
     controller.upperInfoPanel = &classicBar;
     controller.dailyUpperInfoPanel = &dailyBar;
-    controller.particles = popups.particles;
     controller.tutorial = lessons.tutorial;
     controller.inputManager = &input;
     BuildGameScenePopups(scene, {&input, &controller, &classicBar, &dailyBar});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/CircleObjectPalette.h"
+#include "content/Constants.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 
@@ -12,7 +13,7 @@ class GameScene {
 public:
     GameScene() = delete;
 
-    static constexpr const char* sceneName = "GameScene";
+    static inline const std::string& sceneName = Constants::gameSceneName;
     static void Build(engine::Scene& scene);
     // Registers the scene and the board's hooks for the QA tools (the shuffle generator follows a
     // reseed; a bubble can be found by its piece).

@@ -2,7 +2,6 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "scenes/ScreenKit.h"
 #include "screens/LoadUserData.h"
 
@@ -18,21 +17,19 @@ void LoadingSceneBuilder::Build(engine::Scene& scene) {
 
     auto& canvas = engine::Canvas::Create(scene);
     auto& top = canvas.Owner();
-    AddImage(UiObject(scene, "LogoGlow", top, 0, 160, 1300, 900), "Glow", engine::Color::Hex(0xff8a5c, 0.28f));
+    AddImage(UiObject(scene, "LogoGlow", top, {.y = 160, .w = 1300, .h = 900}), "Glow",
+             kCoral.WithAlpha(0.28f));
     BuildLogo(scene, top, 0, 200, 96);
-    AddText(UiObject(scene, "Tagline", top, 0, 90, 900, 70), "kelime bulmacası", 44, engine::Color::Hex(0xc9cdf5),
-            engine::TextAnchor::MiddleCenter, false);
+    AddLabel(scene, top, "Tagline", {.y = 90, .w = 900, .h = 70}, "kelime bulmacası",
+             {.size = 44, .color = kMuted, .bold = false});
 
-    AddText(UiObject(scene, "LoadingText", top, 0, -520, 800, 70), Phrase("UI/Loading", "Yükleniyor..."), 44,
-            engine::Color::Hex(0xc9cdf5));
-    auto& bar = UiObject(scene, "LoadingBar", top, 0, -620, 760, 56);
-    AddImage(bar, "Bar", kDeepNight);
-    auto& fill = UiObject(scene, "Fill", bar, 0, 0, 740, 40);
-    auto& fillImage = AddImage(fill, "Bar", kCoral);
-    fillImage.fillMethod = engine::FillMethod::Horizontal;
-    fillImage.fillAmount = 0;
-    auto& ratio = AddText(UiObject(scene, "RatioText", top, 0, -710, 400, 80), "0%", 52, engine::Color::White());
+    AddLabel(scene, top, "LoadingText", {.y = -520, .w = 800, .h = 70}, Phrase("UI/Loading", "Yükleniyor..."),
+             {.size = 44, .color = kMuted});
+    ProgressBar bar =
+        AddProgressBar(scene, top, "LoadingBar", {.y = -620, .w = 760, .h = 56},
+                       {.track = kDeepNight, .fill = kCoral, .inset = {10, 8}, .slider = false});
+    auto& ratio = AddLabel(scene, top, "RatioText", {.y = -710, .w = 400, .h = 80}, "0%", {.size = 52});
 
-    loader.filledImage = &fillImage;
+    loader.filledImage = bar.fill;
     loader.ratioText = &ratio;
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <string>
 #include <vector>
 
+#include "content/Constants.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 
@@ -10,7 +12,7 @@
 class MainMenuSceneBuilder {
 public:
     MainMenuSceneBuilder() = delete;
-    static constexpr const char* sceneName = "MainMenuScene";
+    static inline const std::string& sceneName = Constants::mainSceneName;
     static void Build(engine::Scene& scene);
 
     // The colour of each title of the level map, in title order.

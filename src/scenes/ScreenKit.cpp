@@ -1,32 +1,76 @@
 #include "scenes/ScreenKit.h"
 
-#include "content/Constants.h"
-#include "content/GameDataController.h"
-#include "content/InfoManager.h"
-#include "content/LevelManager.h"
-#include "content/WordGameData.h"
-#include "economy/BudgetManager.h"
-#include "economy/GameDifficultyLevel.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/data/Localization.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "rewards/AchievementsManager.h"
-#include "services/MusicManager.h"
-#include "services/SoundManager.h"
 
-using engine::Color;
 using engine::SceneObject;
+using engine::Vec2;
 
 namespace screenkit {
 
-SceneObject& UiObject(engine::Scene& scene, const std::string& name, SceneObject& parent, float x, float y, float w,
-                      float h) {
+namespace {
+
+// The parent's rect in its own units: its RectTransform's, or the design screen for a canvas or a
+// plain object.
+engine::Rect ParentRect(const SceneObject& parent) {
+    if (const auto* rect = parent.Get<engine::RectTransform>()) return rect->LocalRect();
+    const Vec2 half{engine::Canvas::kDesignWidth / 2, engine::Canvas::kDesignHeight / 2};
+    return {{-half.x, -half.y}, {half.x, half.y}};
+}
+
+// Which side of a rect an anchor takes in x and y: -1 the low edge, 0 the middle, +1 the high edge.
+Vec2 Sides(Anchor anchor) {
+    switch (anchor) {
+        case Anchor::Center:
+            return {0, 0};
+        case Anchor::Top:
+            return {0, 1};
+        case Anchor::Bottom:
+            return {0, -1};
+        case Anchor::Left:
+            return {-1, 0};
+        case Anchor::Right:
+            return {1, 0};
+        case Anchor::TopLeft:
+            return {-1, 1};
+        case Anchor::TopRight:
+            return {1, 1};
+        case Anchor::BottomLeft:
+            return {-1, -1};
+        case Anchor::BottomRight:
+            return {1, -1};
+    }
+    return {0, 0};
+}
+
+float Along(float side, float low, float high, float ownSize) {
+    if (side < 0) return low + ownSize / 2;
+    if (side > 0) return high - ownSize / 2;
+    return (low + high) / 2;
+}
+
+}  // namespace
+
+SceneObject& UiObject(engine::Scene& scene, const std::string& name, SceneObject& parent,
+                      const Place& place) {
+    const engine::Rect room = ParentRect(parent);
+    const Vec2 sides = Sides(place.anchor);
+    const float x = Along(sides.x, room.min.x, room.max.x, place.w) + place.x;
+    const float y = Along(sides.y, room.min.y, room.max.y, place.h) + place.y;
+    auto& o = scene.Create(name, parent);
+    o.GetTransform().localPosition = {x, y, 0};
+    o.Add<engine::RectTransform>().size = {place.w, place.h};
+    return o;
+}
+
+SceneObject& UiObject(engine::Scene& scene, const std::string& name, SceneObject& parent, float x, float y,
+                      float w, float h) {
     auto& o = scene.Create(name, parent);
     o.GetTransform().localPosition = {x, y, 0};
     o.Add<engine::RectTransform>().size = {w, h};
@@ -41,20 +85,41 @@ engine::Image& AddImage(SceneObject& o, const std::string& sprite, Color color, 
     return image;
 }
 
-engine::Text& AddText(SceneObject& o, const std::string& text, float size, Color color, engine::TextAnchor anchor,
-                      bool bold) {
+engine::Text& AddText(SceneObject& o, const std::string& text, const TextLook& look) {
     auto& t = o.Add<engine::Text>();
     t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.alignment = anchor;
-    t.bold = bold;
+    t.fontSize = look.size;
+    t.color = look.color;
+    t.alignment = look.anchor;
+    t.bold = look.bold;
     return t;
 }
 
-engine::Button& AddButton(engine::Scene& scene, const std::string& name, SceneObject& parent, float x, float y,
-                          float w, float h, const std::string& sprite, Color color) {
-    auto& o = UiObject(scene, name, parent, x, y, w, h);
+engine::Text& AddText(SceneObject& o, const std::string& text, float size, Color color,
+                      engine::TextAnchor anchor, bool bold) {
+    return AddText(o, text, {.size = size, .color = color, .anchor = anchor, .bold = bold});
+}
+
+engine::Text& AddLabel(engine::Scene& scene, SceneObject& parent, const std::string& name, const Place& place,
+                       const std::string& text, const TextLook& look) {
+    return AddText(UiObject(scene, name, parent, place), text, look);
+}
+
+engine::Image& AddIcon(engine::Scene& scene, SceneObject& parent, const std::string& icon, const Place& place,
+                       Color color, const std::string& name) {
+    auto& image = AddImage(UiObject(scene, name, parent, place), icon, color);
+    image.preserveAspect = true;
+    return image;
+}
+
+engine::Image& AddIcon(engine::Scene& scene, SceneObject& parent, const std::string& icon, float x, float y,
+                       float size, Color color, const std::string& name) {
+    return AddIcon(scene, parent, icon, {.x = x, .y = y, .w = size, .h = size}, color, name);
+}
+
+engine::Button& AddButton(engine::Scene& scene, const std::string& name, SceneObject& parent,
+                          const Place& place, const std::string& sprite, Color color) {
+    auto& o = UiObject(scene, name, parent, place);
     auto& image = AddImage(o, sprite, color, true);
     auto& button = o.Add<engine::Button>();
     button.targetGraphic = &image;
@@ -62,12 +127,88 @@ engine::Button& AddButton(engine::Scene& scene, const std::string& name, SceneOb
     return button;
 }
 
-engine::Image& AddIcon(engine::Scene& scene, SceneObject& parent, const std::string& icon, float x, float y,
-                       float size, Color color, const std::string& name) {
-    auto& o = UiObject(scene, name, parent, x, y, size, size);
-    auto& image = AddImage(o, icon, color);
-    image.preserveAspect = true;
-    return image;
+engine::Button& AddButton(engine::Scene& scene, const std::string& name, SceneObject& parent, float x,
+                          float y, float w, float h, const std::string& sprite, Color color) {
+    return AddButton(scene, name, parent, {.x = x, .y = y, .w = w, .h = h}, sprite, color);
+}
+
+LabelledButton AddLabelledButton(engine::Scene& scene, const std::string& name, SceneObject& parent,
+                                 const Place& place, const ButtonLook& look) {
+    auto& button = AddButton(scene, name, parent, place, look.sprite, look.face);
+    const float w = place.w, h = place.h;
+    Place label = look.labelPlace;
+    if (label.w == 0 && label.h == 0) {
+        // Beside an icon the caption takes what the icon leaves; alone it keeps a margin all round.
+        label =
+            look.icon.empty() ? Place{.w = w - 40, .h = h - 20} : Place{.x = h * 0.25f, .w = w - h, .h = h};
+    }
+    if (!look.icon.empty())
+        AddIcon(scene, button.Owner(), look.icon, {.x = -w / 2 + h * 0.55f, .w = h * 0.5f, .h = h * 0.5f});
+    auto& text = AddLabel(scene, button.Owner(), "Label", label, look.label, look.text);
+    return {&button, &text};
+}
+
+ProgressBar AddProgressBar(engine::Scene& scene, SceneObject& parent, const std::string& name,
+                           const Place& place, const BarLook& look) {
+    auto& track = UiObject(scene, name, parent, place);
+    AddImage(track, "Bar", look.track);
+    auto& fillObject =
+        UiObject(scene, "Fill", track, {.w = place.w - 2 * look.inset.x, .h = place.h - 2 * look.inset.y});
+    auto& fill = AddImage(fillObject, "Bar", look.fill);
+    fill.fillMethod = engine::FillMethod::Horizontal;
+    fill.fillAmount = 0;
+    engine::Slider* slider = nullptr;
+    if (look.slider) {
+        slider = &track.Add<engine::Slider>();
+        slider->interactable = false;  // the game moves it, never a finger
+        slider->fillImage = &fill;
+    }
+    return {&track, &fill, slider};
+}
+
+engine::Text& AddCounterPill(engine::Scene& scene, SceneObject& parent, const std::string& name,
+                             const Place& place, const std::string& count, const PillLook& look) {
+    auto& pill = UiObject(scene, name, parent, place);
+    if (look.face != Color::Clear()) AddImage(pill, "Bar", look.face);
+    AddIcon(scene, pill, look.icon, look.iconPlace, Color::White(), look.iconName);
+    return AddLabel(scene, pill, look.textName, look.textPlace, count, look.text);
+}
+
+PopupCard AddPopupCard(engine::Scene& scene, SceneObject& layer, const std::string& name,
+                       const PopupLook& look) {
+    auto& popup =
+        UiObject(scene, name, layer, {.w = engine::Canvas::kDesignWidth, .h = engine::Canvas::kDesignHeight});
+    popup.Add<engine::CanvasGroup>().alpha = 0;
+    AddImage(popup, "", look.dim, true);
+    auto& card = UiObject(scene, "Card", popup, look.card);
+    AddImage(card, "Panel", look.face, true);
+    popup.SetActive(false);
+    return {&popup, &card};
+}
+
+engine::Text& AddRibbon(engine::Scene& scene, SceneObject& parent, const std::string& name,
+                        const Place& place, const std::string& title, const RibbonLook& look) {
+    auto& ribbon = UiObject(scene, name, parent, place);
+    AddImage(ribbon, "Button", look.face);
+    return AddLabel(scene, ribbon, look.titleName,
+                    {.y = look.titleY, .w = place.w - look.titleInset.x, .h = place.h - look.titleInset.y},
+                    title, look.text);
+}
+
+engine::Button& AddContinueButton(engine::Scene& scene, SceneObject& card, float y, const std::string& name) {
+    ButtonLook look{.label = Phrase("UI/Continue", "Devam"),
+                    .text = {.size = 54},
+                    .labelPlace = {.y = 4, .w = 380, .h = 110}};
+    return *AddLabelledButton(scene, name, card, {.y = y, .w = 420, .h = 124}, look).button;
+}
+
+engine::Text& AddAwardLine(engine::Scene& scene, SceneObject& parent, float y) {
+    const PillLook look{.iconName = "Gem",
+                        .iconPlace = {.x = -110, .w = 92, .h = 92},
+                        .textName = "AwardText",
+                        .textPlace = {.x = 50, .y = 2, .w = 240, .h = 100},
+                        .text = {.size = 64, .color = kGold}};
+    return AddCounterPill(scene, parent, "Award", {.y = y, .w = 420, .h = 120}, "+0", look);
 }
 
 std::string Phrase(const std::string& name, const std::string& fallback) {
@@ -78,9 +219,11 @@ std::string Phrase(const std::string& name, const std::string& fallback) {
 void BuildBackdrop(engine::Scene& scene) {
     auto& back = engine::Canvas::Create(scene, "Backdrop");
     back.sortingOrder = -1;
-    AddImage(UiObject(scene, "Sky", back.Owner(), 0, 0, 1080, 1920), "", kNight);
-    AddImage(UiObject(scene, "LowLight", back.Owner(), 0, -420, 1500, 1300), "Glow", Color::Hex(0x4c5fb8, 0.45f));
-    AddImage(UiObject(scene, "TopLight", back.Owner(), 0, 620, 1400, 800), "Glow", Color::Hex(0x7b5fc7, 0.35f));
+    AddImage(UiObject(scene, "Sky", back.Owner(), {.w = 1080, .h = 1920}), "", kNight);
+    AddImage(UiObject(scene, "LowLight", back.Owner(), {.y = -420, .w = 1500, .h = 1300}), "Glow",
+             Color::Hex(0x4c5fb8, 0.45f));
+    AddImage(UiObject(scene, "TopLight", back.Owner(), {.y = 620, .w = 1400, .h = 800}), "Glow",
+             Color::Hex(0x7b5fc7, 0.35f));
 }
 
 SceneObject& BuildLogo(engine::Scene& scene, SceneObject& parent, float x, float y, float tile) {
@@ -88,19 +231,18 @@ SceneObject& BuildLogo(engine::Scene& scene, SceneObject& parent, float x, float
     constexpr int kCount = 9;
     const float gap = tile * 0.1f;
     const float width = kCount * tile + (kCount - 1) * gap;
-    auto& row = UiObject(scene, "Logo", parent, x, y, width, tile);
+    auto& row = UiObject(scene, "Logo", parent, {.x = x, .y = y, .w = width, .h = tile});
     for (int i = 0; i < kCount; ++i) {
         const float cx = -width / 2 + tile / 2 + i * (tile + gap);
         // Every third tile sits a little higher and glows coral, like a found word in play.
         const bool lit = i % 3 == 1;
-        auto& cell = UiObject(scene, std::string("Tile") + kLetters[i], row, cx, lit ? tile * 0.12f : 0, tile, tile);
+        auto& cell = UiObject(scene, std::string("Tile") + kLetters[i], row,
+                              {.x = cx, .y = lit ? tile * 0.12f : 0, .w = tile, .h = tile});
         AddImage(cell, "Cell", lit ? kCoral : kTile);
-        AddText(UiObject(scene, "Letter", cell, 0, 0, tile, tile), kLetters[i], tile * 0.62f,
-                lit ? Color::White() : kInk);
+        AddLabel(scene, cell, "Letter", {.w = tile, .h = tile}, kLetters[i],
+                 {.size = tile * 0.62f, .color = lit ? Color::White() : kInk});
     }
     return row;
 }
-
-
 
 }  // namespace screenkit

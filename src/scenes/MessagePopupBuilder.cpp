@@ -1,0 +1,25 @@
+#include "scenes/MessagePopupBuilder.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "scenes/ScreenKit.h"
+#include "screens/ChangeScene.h"
+
+using engine::SceneObject;
+using namespace screenkit;
+
+SceneObject& BuildMessagePopup(engine::Scene& scene, SceneObject& layer, const std::string& name,
+                               const std::string& icon, const std::string& message, engine::Text** award) {
+    auto [popup, card] = AddPopupCard(scene, layer, name, {.card = {.y = 40, .w = 900, .h = 900}});
+    auto& badge = UiObject(scene, "Badge", *card, {.y = 260, .w = 220, .h = 220});
+    AddImage(UiObject(scene, "Halo", badge, {.w = 300, .h = 300}), "Glow", kGold.WithAlpha(0.7f));
+    AddImage(badge, icon, kGold).preserveAspect = true;
+    AddLabel(scene, *card, "Message", {.y = 40, .w = 800, .h = 200}, message, {.size = 46, .color = kInk});
+    if (award) *award = &AddAwardLine(scene, *card, -140);
+    auto& home = AddButton(scene, "MenuButton", *card, {.y = -330, .w = 140, .h = 140}, "Circle", kButton);
+    AddIcon(scene, home.Owner(), "IconHome", {.w = 80, .h = 80});
+    // Home takes the game scene's one way back to the menu.
+    auto& nav = home.Owner().Add<ChangeScene>();
+    home.AddListener([&nav] { nav.LoadMainMenuScene(); }, &nav);
+    return *popup;
+}
