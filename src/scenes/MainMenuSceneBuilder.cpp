@@ -37,10 +37,6 @@ namespace {
 constexpr float kRowWidth = 1000;
 constexpr float kHeaderHeight = 124;
 constexpr engine::Vec2 kInnerSize{940, 104};
-constexpr Color kPanelFace = Color::Hex(0x1d2350);
-constexpr Color kHeaderFace = Color::Hex(0x2c3470);
-constexpr Color kLocked = Color::Hex(0x6d7194);
-constexpr Color kMuted = Color::Hex(0xc9cdf5);
 
 engine::Button& AddLabelledButton(engine::Scene& scene, const std::string& name, SceneObject& parent, float x,
                                   float y, float w, float h, Color color, const std::string& icon,
