@@ -19,7 +19,7 @@ jobs=${TESS_FUZZ_JOBS:-1}
 harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then
   harnesses=(ContentJsonFuzz ContentXmlFuzz LevelSystemFuzz SavedLevelFuzz RemoteValuesFuzz SettingsFuzz DriverFuzz
-    InfoCardsFuzz)
+    InfoCardsFuzz SavedRewardsFuzz)
 fi
 
 if [ ! -f "$build/CMakeCache.txt" ]; then

@@ -9,49 +9,6 @@
 
 using engine::Json;
 
-namespace {
-
-// The saved entries that can be read. A damaged entry costs only itself: the others keep their
-// progress. Unreadable text reads as no entries.
-std::vector<SaveAchievementInfo> ReadSavedEntries(const std::string& text) {
-    std::vector<SaveAchievementInfo> entries;
-    if (text.empty()) return entries;
-    Json root;
-    try {
-        if (!engine::JsonDepthWithin(text)) throw std::runtime_error("nested too deep");
-        root = Json::parse(text);
-    } catch (const std::exception& e) {
-        spdlog::warn("saved achievements are not readable ({}); every achievement starts from its beginning",
-                     e.what());
-        return entries;
-    }
-    if (!root.is_object()) {
-        spdlog::warn("saved achievements are not a record; every achievement starts from its beginning");
-        return entries;
-    }
-    const auto list = root.find("saveAchievementInfoList");
-    if (list == root.end()) return entries;  // an empty record, as the first start writes it
-    if (!list->is_array()) {
-        spdlog::warn("saved achievements hold no list; every achievement starts from its beginning");
-        return entries;
-    }
-    int index = 0;
-    for (const Json& item : *list) {
-        SaveAchievementInfo entry;
-        try {
-            item.get_to(entry);
-            entries.push_back(std::move(entry));
-        } catch (const std::exception& e) {
-            spdlog::warn("saved achievement entry {} is damaged ({}); that one starts from its beginning",
-                         index, e.what());
-        }
-        ++index;
-    }
-    return entries;
-}
-
-}  // namespace
-
 void AchievementsManager::Awake() {
     engine::ClaimSingleInstance(instance, *this, engine::Duplicate::DestroyComponent);
 }
@@ -86,7 +43,7 @@ void AchievementsManager::LoadAchievementData() {
         s->Clear();
     currentAchievementsList.clear();
     const std::vector<SaveAchievementInfo> saved =
-        ReadSavedEntries(engine::PlayerPrefs::GetString(Constants::savedAchievements));
+        ReadSavedAchievements(engine::PlayerPrefs::GetString(Constants::savedAchievements));
     for (const AchievementInfo& info : achievementsList) {
         auto achievement = std::make_unique<Achievement>(info);
         for (const SaveAchievementInfo& entry : saved)

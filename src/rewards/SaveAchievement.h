@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/Json.h"
@@ -21,3 +22,7 @@ struct SaveAchievement {
     std::vector<SaveAchievementInfo> saveAchievementInfoList;
 };
 TESS_JSON_RECORD(SaveAchievement, saveAchievementInfoList)
+
+// The entries of a stored record that can be read. A damaged entry costs only itself, so the other
+// achievements keep their progress; text that is no record reads as no entries. Each with a line.
+std::vector<SaveAchievementInfo> ReadSavedAchievements(std::string_view text);

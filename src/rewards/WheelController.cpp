@@ -93,21 +93,31 @@ void WheelController::FillActiveGifts() {
     allGifts.clear();
 }
 
-void WheelController::ParseSavedGiftList() {
-    const std::string saved = PlayerPrefs::GetString(Constants::giftList);
-    std::size_t dropped = 0;
+std::vector<std::string> WheelController::ParseGiftList(
+    std::string_view saved, const std::function<bool(const std::string&)>& namesASlice,
+    std::size_t* dropped) {
+    std::vector<std::string> gifts;
     std::size_t from = 0;
     while (from <= saved.size()) {
         const std::size_t dash = std::min(saved.find('-', from), saved.size());
-        std::string key = saved.substr(from, dash - from);
-        // A key no slice carries (the wheel's gifts changed, or the record is damaged) could never be
-        // paid and would stop the wheel on it.
-        if (NamesASlice(key))
-            activeGifts.push_back(std::move(key));
-        else
-            ++dropped;
+        std::string key(saved.substr(from, dash - from));
+        if (namesASlice(key))
+            gifts.push_back(std::move(key));
+        else if (dropped)
+            ++*dropped;
         from = dash + 1;
     }
+    return gifts;
+}
+
+void WheelController::ParseSavedGiftList() {
+    const std::string saved = PlayerPrefs::GetString(Constants::giftList);
+    // A key no slice carries (the wheel's gifts changed, or the record is damaged) could never be paid
+    // and would stop the wheel on it.
+    std::size_t dropped = 0;
+    std::vector<std::string> gifts = ParseGiftList(
+        saved, [this](const std::string& key) { return NamesASlice(key); }, &dropped);
+    activeGifts.insert(activeGifts.end(), gifts.begin(), gifts.end());
     if (dropped > 0)
         spdlog::warn("saved wheel gifts \"{}\": {} key(s) name no slice and are dropped",
                      saved.substr(0, 200), dropped);

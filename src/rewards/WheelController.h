@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -81,6 +82,10 @@ public:
 
     // The slice whose measuring point is nearest the pin (the lower index on a tie); -1 without slices.
     int NearestSliceIndex() const;
+    // The keys of a saved bag, in order, that name a slice; the others are counted in `dropped`.
+    static std::vector<std::string> ParseGiftList(std::string_view saved,
+                                                  const std::function<bool(const std::string&)>& namesASlice,
+                                                  std::size_t* dropped = nullptr);
     // The bag as "GiftList" holds it: the keys joined by "-".
     static std::string JoinGifts(const std::vector<std::string>& gifts);
 
