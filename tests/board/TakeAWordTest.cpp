@@ -215,3 +215,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, TakeAWordScale,
                                          ScaleCase{1, {1.25f, 2.5f, 1}, {1.6f, 0.8f, 0}},
                                          ScaleCase{1, {0, 0, 1}, {20000, 20000, 0}},
                                          ScaleCase{0.01f, {2, 2, 1}, {0.01f, 0.01f, 0}}));
+
+// One piece: the hand is on its bubble until 0.3 s, the piece goes in at 0.55 s, the hand leaves at
+// 0.8 s and is out of sight at 1.1 s.
+TEST(TakeAWord, AWordOfOnePieceLeavesAtEightTenths) {
+    HintBoard game;
+    game.BuildLevel({u"NAR", u"ELMA"}, {u"NAR", u"EL", u"MA"});
+    game.Pieces(u"NAR", {u"NAR"});
+    game.Word(u"ELMA").AllSolved();
+    auto& hand = game.hand->GetTransform();
+    const engine::Vec3 start = hand.GetPosition();
+    game.word->TakeAWordHint();
+    Stopwatch clock{game};
+    clock.At(0.25);
+    EXPECT_EQ(hand.Parent(), &game.Bubble(u"NAR").GetTransform());
+    clock.At(0.5);
+    EXPECT_EQ(hand.Parent(), &game.handRest->GetTransform());
+    EXPECT_TRUE(game.input->currentTextBuilder.empty());
+    clock.At(0.6);
+    EXPECT_EQ(game.input->currentTextBuilder, u"NAR");
+    clock.At(0.78);
+    const engine::Vec3 beforeLeaving = hand.GetPosition();
+    EXPECT_GT(engine::Distance(beforeLeaving, TakeAWord::outOfSight), 1.0f);
+    EXPECT_GT(engine::Distance(beforeLeaving, start), 0.01f) << "it stands where the bubble was tapped";
+    clock.At(1.15);
+    EXPECT_LT(engine::Distance(hand.GetPosition(), TakeAWord::outOfSight), 0.01f);
+}
