@@ -3,14 +3,15 @@
 #include "platform/core/Animator.h"
 #include "platform/core/Runtime.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/HintButtonsBuilder.h"
 #include "scenes/ScreenKit.h"
+#include "scenes/WizardBuilder.h"
 #include "screens/Tutorial.h"
 
 using engine::Color;
@@ -22,12 +23,7 @@ using screenkit::UiObject;
 
 namespace {
 
-constexpr int kLayerOrder = 5;  // above the board, below the popups
-constexpr Color kRobe = Color::Hex(0x6a4cc4);
-constexpr Color kSkin = Color::Hex(0xffd9b8);
-constexpr Color kBeard = Color::Hex(0xf4f1ff);
-constexpr Color kCard = Color::Hex(0xfdfbff);
-constexpr Color kWand = Color::Hex(0x8b5a2b);
+constexpr int kLayerOrder = 5;             // above the board, below the popups
 constexpr Vec3 kTutorialAt{380, -640, 0};  // the lessons' hands come from here, above the word hint
 constexpr Vec3 kOutOfSight{1500, -1500, 0};
 constexpr engine::Vec2 kHandSize{80, 100};
@@ -51,45 +47,23 @@ SceneObject& MakeHand(engine::Scene& scene, engine::Transform* parent) {
     return hand;
 }
 
-// The wizard from simple shapes: robe, face, beard, a pointed hat with a star, a wand.
-SceneObject& BuildWizard(engine::Scene& scene, SceneObject& parent) {
-    auto& wizard = UiObject(scene, "Wizard", parent, -330, -490, 320, 440);
-    auto& wand = UiObject(scene, "Wand", wizard, 150, -60, 18, 200);
-    wand.GetTransform().localRotation = -30;
-    AddImage(wand, "Bar", kWand);
-    AddImage(UiObject(scene, "WandStar", wizard, 205, 30, 56, 56), "Star", screenkit::kGold).preserveAspect = true;
-    AddImage(UiObject(scene, "Robe", wizard, 0, -120, 300, 240), "Panel", kRobe);
-    auto& hat = UiObject(scene, "Hat", wizard, 0, 150, 150, 150);
-    hat.GetTransform().localRotation = 45;
-    AddImage(hat, "Panel", kRobe);
-    AddImage(UiObject(scene, "HatStar", wizard, 0, 190, 60, 60), "Star", screenkit::kGold).preserveAspect = true;
-    AddImage(UiObject(scene, "Face", wizard, 0, 40, 170, 170), "Circle", kSkin);
-    AddImage(UiObject(scene, "Beard", wizard, 0, -40, 190, 150), "Circle", kBeard);
-    AddImage(UiObject(scene, "EyeL", wizard, -34, 60, 22, 22), "Circle", screenkit::kInk);
-    AddImage(UiObject(scene, "EyeR", wizard, 34, 60, 22, 22), "Circle", screenkit::kInk);
-    AddImage(UiObject(scene, "Brim", wizard, 0, 124, 270, 36), "Bar", kRobe);
-    return wizard;
-}
-
 }  // namespace
 
 Lessons BuildLessons(engine::Scene& scene, const LessonParts& parts) {
     auto& layer = engine::Canvas::Create(scene, "LessonCanvas");
     layer.sortingOrder = kLayerOrder;
 
-    auto& wizard = BuildWizard(scene, layer.Owner());
+    auto& wizard = BuildWizard(scene, layer.Owner(), {.x = -330, .y = -490}, true);
     auto& wizardGroup = wizard.Add<engine::CanvasGroup>();
     wizardGroup.alpha = 0;
     wizard.SetActive(false);
 
     // The speech bubble grows from nothing; its tail points down at the wizard.
-    auto& bubble = UiObject(scene, "TalkingBubble", layer.Owner(), 150, -300, 720, 280);
+    auto& bubble = AddSpeechBubble(scene, layer.Owner(), "TalkingBubble",
+                                   {.x = 150, .y = -300, .w = 720, .h = 280}, {-250, -140});
     bubble.GetTransform().localScale = {0, 0, 1};
-    AddImage(bubble, "Panel", kCard);
-    auto& tail = UiObject(scene, "Tail", bubble, -250, -140, 70, 70);
-    tail.GetTransform().localRotation = 45;
-    AddImage(tail, "Panel", kCard);
-    auto& words = AddText(UiObject(scene, "TalkingBubbleText", bubble, 0, 0, 660, 240), "", 44, screenkit::kInk);
+    auto& words =
+        AddText(UiObject(scene, "TalkingBubbleText", bubble, 0, 0, 660, 240), "", 44, screenkit::kInk);
 
     auto& rest = UiObject(scene, "HandRest", layer.Owner(), 0, 0, 0, 0);
     auto& hintHand = MakeHand(scene, &rest.GetTransform());
