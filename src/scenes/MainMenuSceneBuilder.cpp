@@ -17,6 +17,7 @@
 #include "platform/ui/UIDispatcher.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/AchievementsPanelBuilder.h"
+#include "scenes/InfoCardBuilder.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/WheelPanelBuilder.h"
 #include "screens/ChangeScene.h"
@@ -38,49 +39,41 @@ constexpr float kRowWidth = 1000;
 constexpr float kHeaderHeight = 124;
 constexpr engine::Vec2 kInnerSize{940, 104};
 
-engine::Button& AddLabelledButton(engine::Scene& scene, const std::string& name, SceneObject& parent, float x,
-                                  float y, float w, float h, Color color, const std::string& icon,
-                                  const std::string& label, float fontSize, engine::Text** text = nullptr) {
-    auto& button = AddButton(scene, name, parent, x, y, w, h, "Button", color);
-    AddIcon(scene, button.Owner(), icon, -w / 2 + h * 0.55f, 0, h * 0.5f);
-    auto& t = AddText(UiObject(scene, "Label", button.Owner(), h * 0.25f, 0, w - h, h), label, fontSize,
-                      Color::White());
-    if (text) *text = &t;
-    return button;
-}
-
 // A round button with an icon and a caption under it; the marker sits on its upper right.
 engine::Button& AddRoundButton(engine::Scene& scene, const std::string& name, SceneObject& parent, float x,
                                float y, Color color, const std::string& icon, const std::string& caption) {
-    auto& button = AddButton(scene, name, parent, x, y, 170, 170, "Circle", color);
-    AddIcon(scene, button.Owner(), icon, 0, 0, 92);
-    AddText(UiObject(scene, "Caption", button.Owner(), 0, -130, 300, 60), caption, 36, kMuted);
+    auto& button = AddButton(scene, name, parent, {.x = x, .y = y, .w = 170, .h = 170}, "Circle", color);
+    AddIcon(scene, button.Owner(), icon, {.w = 92, .h = 92});
+    AddLabel(scene, button.Owner(), "Caption", {.y = -130, .w = 300, .h = 60}, caption,
+             {.size = 36, .color = kMuted});
     return button;
 }
 
 SceneObject& AddMarker(engine::Scene& scene, SceneObject& parent, const std::string& name, float x, float y,
                        bool check) {
-    auto& marker = UiObject(scene, name, parent, x, y, 64, 64);
+    auto& marker = UiObject(scene, name, parent, {.x = x, .y = y, .w = 64, .h = 64});
     AddImage(marker, "Circle", check ? kMint : kAlert);
     if (check)
-        AddIcon(scene, marker, "IconCheck", 0, 0, 40);
+        AddIcon(scene, marker, "IconCheck", {.w = 40, .h = 40});
     else
-        AddText(UiObject(scene, "Mark", marker, 0, 2, 64, 64), "!", 44, Color::White());
+        AddLabel(scene, marker, "Mark", {.y = 2, .w = 64, .h = 64}, "!", {.size = 44});
     return marker;
 }
 
 // A full-screen side panel with its title bar and close button, resting off screen.
 SceneObject& BuildSidePanel(engine::Scene& scene, SceneObject& parent, const std::string& name,
                             const std::string& title, const std::string& icon, engine::Button** close) {
-    auto& panel = UiObject(scene, name, parent, 0, 0, 1080, 1920);
+    auto& panel = UiObject(scene, name, parent, {.w = 1080, .h = 1920});
     AddImage(panel, "", kPanelFace, true);  // takes the taps meant for the menu below
-    panel.GetTransform().SetPosition({MainMenuSceneBuilder::panelRest.x, MainMenuSceneBuilder::panelRest.y, 0});
-    auto& bar = UiObject(scene, "TitleBar", panel, 0, 860, 1040, 128);
+    panel.GetTransform().SetPosition(
+        {MainMenuSceneBuilder::panelRest.x, MainMenuSceneBuilder::panelRest.y, 0});
+    auto& bar = UiObject(scene, "TitleBar", panel, {.anchor = Anchor::Top, .y = -36, .w = 1040, .h = 128});
     AddImage(bar, "Panel", kBar);
-    AddIcon(scene, bar, icon, -440, 0, 70, kGold);
-    AddText(UiObject(scene, "Title", bar, 0, 0, 700, 100), title, 58, Color::White());
-    *close = &AddButton(scene, "CloseButton", bar, 448, 0, 104, 104, "Circle", kAlert);
-    AddIcon(scene, (*close)->Owner(), "IconClose", 0, 0, 56);
+    AddIcon(scene, bar, icon, {.anchor = Anchor::Left, .x = 45, .w = 70, .h = 70}, kGold);
+    AddLabel(scene, bar, "Title", {.w = 700, .h = 100}, title, {.size = 58});
+    *close = &AddButton(scene, "CloseButton", bar, {.anchor = Anchor::Right, .x = -20, .w = 104, .h = 104},
+                        "Circle", kAlert);
+    AddIcon(scene, (*close)->Owner(), "IconClose", {.w = 56, .h = 56});
     return panel;
 }
 
@@ -94,23 +87,24 @@ SceneObject& MakeTitleRow(engine::Scene& scene, engine::Transform* parent) {
     rowLayout.spacing = 8;
     rowLayout.childAlignment = engine::TextAnchor::UpperCenter;
 
-    auto& header = UiObject(scene, "Header", row, 0, 0, kRowWidth, kHeaderHeight);
+    auto& header = UiObject(scene, "Header", row, {.w = kRowWidth, .h = kHeaderHeight});
     auto& face = AddImage(header, "Panel", kHeaderFace, true);
     auto& button = header.Add<engine::Button>();
     button.targetGraphic = &face;
     button.interactable = false;  // a title opens once the player reaches it
     auto& title = header.Add<TitleButton>();
-    title.titleText = &AddText(UiObject(scene, "Text", header, -150, 8, 620, 80), "", 50, Color::White(),
-                               engine::TextAnchor::MiddleLeft);
-    AddText(UiObject(scene, "InnerCountText", header, 250, 0, 300, 70), "", 38, kMuted,
-            engine::TextAnchor::MiddleRight);
-    auto& line = UiObject(scene, "Line", header, -150, -40, 620, 6);
+    title.titleText = &AddLabel(scene, header, "Text", {.x = -150, .y = 8, .w = 620, .h = 80}, "",
+                                {.size = 50, .anchor = engine::TextAnchor::MiddleLeft});
+    AddLabel(scene, header, "InnerCountText", {.x = 250, .w = 300, .h = 70}, "",
+             {.size = 38, .color = kMuted, .anchor = engine::TextAnchor::MiddleRight});
+    auto& line = UiObject(scene, "Line", header, {.x = -150, .y = -40, .w = 620, .h = 6});
     title.lineImage = &AddImage(line, "Bar", Color::White());
-    title.arrowImage = &AddIcon(scene, header, "IconPlay", 440, 0, 56, Color::White(), "Arrow");
+    title.arrowImage =
+        &AddIcon(scene, header, "IconPlay", {.x = 440, .w = 56, .h = 56}, Color::White(), "Arrow");
     title.disableColor = kLocked;
     button.AddListener([&title] { title.ShowInnerLevels(); }, &title);
 
-    auto& inner = UiObject(scene, "InnerPanel", row, 0, 0, kInnerSize.x + 20, 0);
+    auto& inner = UiObject(scene, "InnerPanel", row, {.w = kInnerSize.x + 20});
     auto& innerLayout = inner.Add<engine::VerticalLayoutGroup>();
     innerLayout.spacing = TitleButton::innerSpacing;
     innerLayout.padding.top = TitleButton::innerSpacing / 2;
@@ -133,16 +127,17 @@ SceneObject& MakeInnerButton(engine::Scene& scene, engine::Transform* parent) {
     inner.button = &button;
     inner.backgroundImg = &background;
     inner.disableColor = Color::Hex(0x4a4f78);
-    AddText(UiObject(scene, "Text", o, -170, 0, 560, 80), "", 44, kInk, engine::TextAnchor::MiddleLeft);
-    auto& levelText = UiObject(scene, "LevelText", o, 230, 0, 180, 70);
-    AddText(levelText, "", 40, kInk, engine::TextAnchor::MiddleRight);
+    AddLabel(scene, o, "Text", {.x = -170, .w = 560, .h = 80}, "",
+             {.size = 44, .color = kInk, .anchor = engine::TextAnchor::MiddleLeft});
+    auto& levelText = UiObject(scene, "LevelText", o, {.x = 230, .w = 180, .h = 70});
+    AddText(levelText, "", {.size = 40, .color = kInk, .anchor = engine::TextAnchor::MiddleRight});
     inner.levelText = &levelText;
-    inner.playImage = &AddIcon(scene, o, "IconLock", 410, 0, 60, kInk, "PlayIcon");
+    inner.playImage = &AddIcon(scene, o, "IconLock", {.x = 410, .w = 60, .h = 60}, kInk, "PlayIcon");
     inner.playNormalImg = "IconPlay";
     inner.playAgainImg = "IconBack";
 
-    auto& info = AddButton(scene, "InfoButton", o, 310, 0, 76, 76, "Circle", kInk);
-    AddIcon(scene, info.Owner(), "IconInfo", 0, 0, 46);
+    auto& info = AddButton(scene, "InfoButton", o, {.x = 310, .w = 76, .h = 76}, "Circle", kInk);
+    AddIcon(scene, info.Owner(), "IconInfo", {.w = 46, .h = 46});
     info.Owner().SetActive(false);
     inner.infoButton = &info;
     info.AddListener([&inner] { inner.ShowInfo(); }, &inner);
@@ -151,7 +146,7 @@ SceneObject& MakeInnerButton(engine::Scene& scene, engine::Transform* parent) {
 }
 
 void BuildLevelMap(engine::Scene& scene, SceneObject& panel) {
-    auto& list = UiObject(scene, "TitleList", panel, 0, 770, kRowWidth, 0);
+    auto& list = UiObject(scene, "TitleList", panel, {.y = 770, .w = kRowWidth});
     list.Get<engine::RectTransform>()->pivot = {0.5f, 1.0f};  // grows downwards from under the title bar
     auto& layout = list.Add<engine::VerticalLayoutGroup>();
     layout.fitToContent = true;
@@ -175,11 +170,11 @@ struct Switch {
 
 Switch AddSwitch(engine::Scene& scene, SceneObject& card, const std::string& name, const std::string& label,
                  const std::string& icon, float y) {
-    AddIcon(scene, card, icon, -330, y, 76, kGold);
-    AddText(UiObject(scene, name + "Label", card, -90, y, 340, 80), label, 50, Color::White(),
-            engine::TextAnchor::MiddleLeft);
-    auto& button = AddButton(scene, name, card, 250, y, 220, 100, "Bar", kMint);
-    auto& knob = UiObject(scene, "Handle", button.Owner(), 60, 0, 84, 84);
+    AddIcon(scene, card, icon, {.x = -330, .y = y, .w = 76, .h = 76}, kGold);
+    AddLabel(scene, card, name + "Label", {.x = -90, .y = y, .w = 340, .h = 80}, label,
+             {.size = 50, .anchor = engine::TextAnchor::MiddleLeft});
+    auto& button = AddButton(scene, name, card, {.x = 250, .y = y, .w = 220, .h = 100}, "Bar", kMint);
+    auto& knob = UiObject(scene, "Handle", button.Owner(), {.x = 60, .w = 84, .h = 84});
     auto& handle = AddImage(knob, "Circle", Color::White());
     return {&button, &handle};
 }
@@ -187,11 +182,7 @@ Switch AddSwitch(engine::Scene& scene, SceneObject& card, const std::string& nam
 }  // namespace
 
 const std::vector<Color>& MainMenuSceneBuilder::TitlePalette() {
-    static const std::vector<Color> palette = {
-        Color::Hex(0xffd166), Color::Hex(0x7ee0b5), Color::Hex(0x8fd3f4),
-        Color::Hex(0xffae8a), Color::Hex(0xf7a6c9), Color::Hex(0xc9b6ff),
-        Color::Hex(0xc5e86c), Color::Hex(0xffe29a),
-    };
+    static const std::vector<Color> palette(std::begin(kBright), std::end(kBright));
     return palette;
 }
 
@@ -208,41 +199,36 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
     nav.originalPosition = panelRest;
 
     // The top bar: options on the left, the gems on the right.
-    auto& bar = UiObject(scene, "TopBar", top, 0, 880, 1040, 128);
+    auto& bar = UiObject(scene, "TopBar", top, {.anchor = Anchor::Top, .y = -16, .w = 1040, .h = 128});
     AddImage(bar, "Panel", kBar);
-    auto& optionsButton = AddButton(scene, "OptionsButton", bar, -448, 0, 104, 104, "Circle", kButton);
-    AddIcon(scene, optionsButton.Owner(), "IconSettings", 0, 0, 62);
-    auto& gems = UiObject(scene, "Budget", bar, 360, 0, 280, 92);
-    AddImage(gems, "Bar", Color::Hex(0x0c1030, 0.9f));
-    AddIcon(scene, gems, "Gem", -104, 0, 72);
-    auto& budgetText = AddText(UiObject(scene, "BudgetText", gems, 30, 0, 190, 80),
-                               std::to_string(engine::PlayerPrefs::GetInt(Constants::totalBudget)), 48, kGold);
-    gems.Add<BudgetText>().budgetText = &budgetText;
+    auto& optionsButton = AddButton(scene, "OptionsButton", bar,
+                                    {.anchor = Anchor::Left, .x = 20, .w = 104, .h = 104}, "Circle", kButton);
+    AddIcon(scene, optionsButton.Owner(), "IconSettings", {.w = 62, .h = 62});
+    auto& budgetText =
+        AddCounterPill(scene, bar, "Budget", {.anchor = Anchor::Right, .x = -20, .w = 280, .h = 92},
+                       std::to_string(engine::PlayerPrefs::GetInt(Constants::totalBudget)));
+    bar.Find("Budget")->Add<BudgetText>().budgetText = &budgetText;
 
-    AddImage(UiObject(scene, "LogoGlow", top, 0, 560, 1300, 800), "Glow", Color::Hex(0xff8a5c, 0.22f));
+    AddImage(UiObject(scene, "LogoGlow", top, {.y = 560, .w = 1300, .h = 800}), "Glow",
+             kCoral.WithAlpha(0.22f));
     BuildLogo(scene, top, 0, 600, 96);
 
     // Where the player stands: the level and the bar of its inner category.
-    auto& info = UiObject(scene, "LevelInfo", top, 0, 300, 860, 160);
+    auto& info = UiObject(scene, "LevelInfo", top, {.y = 300, .w = 860, .h = 160});
     info.Add<LevelInfo>();
-    AddText(UiObject(scene, "LevelLabel", info, 0, 40, 860, 70),
-            Phrase("LEVEL", "SEVİYE") + " " + std::to_string(engine::PlayerPrefs::GetInt(Constants::userLevel) + 1), 52,
-            Color::White());
-    auto& track = UiObject(scene, "LevelBar", info, 0, -40, 760, 40);
-    AddImage(track, "Bar", kDeepNight);
-    auto& fill = UiObject(scene, "Fill", track, 0, 0, 744, 28);
-    auto& fillImage = AddImage(fill, "Bar", kGold);
-    fillImage.fillMethod = engine::FillMethod::Horizontal;
-    fillImage.fillAmount = 0;
-    auto& slider = track.Add<engine::Slider>();
-    slider.interactable = false;
-    slider.fillImage = &fillImage;
-    auto& ticks = UiObject(scene, "Ticks", track, 0, 0, 744, 40);
+    AddLabel(scene, info, "LevelLabel", {.y = 40, .w = 860, .h = 70},
+             Phrase("LEVEL", "SEVİYE") + " " +
+                 std::to_string(engine::PlayerPrefs::GetInt(Constants::userLevel) + 1),
+             {.size = 52});
+    ProgressBar levelBarParts = AddProgressBar(scene, info, "LevelBar", {.y = -40, .w = 760, .h = 40},
+                                               {.track = kDeepNight, .fill = kGold, .inset = {8, 6}});
+    auto& track = *levelBarParts.track;
+    auto& ticks = UiObject(scene, "Ticks", track, {.w = 744, .h = 40});
     auto& tickLayout = ticks.Add<engine::HorizontalLayoutGroup>();
     tickLayout.childControlWidth = true;
     tickLayout.childControlHeight = true;
     auto& levelBar = track.Add<LevelInfoSlider>();
-    levelBar.levelInfoSlider = &slider;
+    levelBar.levelInfoSlider = levelBarParts.slider;
     levelBar.borderPanel = &ticks.GetTransform();
     levelBar.sliderBorder = [](engine::Scene& s, engine::Transform* parent) -> SceneObject& {
         auto& tick = s.Create("Tick", parent);
@@ -255,12 +241,19 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
     };
 
     // Play and daily.
-    auto& play = AddLabelledButton(scene, "PlayButton", top, 0, 20, 700, 190, kCoral, "IconPlay",
-                                   Phrase("UI/Play", "Oyna"), 76);
+    auto& play =
+        *AddLabelledButton(
+             scene, "PlayButton", top, {.y = 20, .w = 700, .h = 190},
+             {.face = kCoral, .label = Phrase("UI/Play", "Oyna"), .text = {.size = 76}, .icon = "IconPlay"})
+             .button;
     play.AddListener([&nav] { nav.LoadGameSceneWithMode(0); }, &nav);
-    engine::Text* dailyLabel = nullptr;
-    auto& daily = AddLabelledButton(scene, "DailyButton", top, 0, -210, 700, 160, kMint, "IconCalendar",
-                                    Phrase("UI/Daily", "Günlük Bulmaca"), 56, &dailyLabel);
+    LabelledButton dailyParts = AddLabelledButton(scene, "DailyButton", top, {.y = -210, .w = 700, .h = 160},
+                                                  {.face = kMint,
+                                                   .label = Phrase("UI/Daily", "Günlük Bulmaca"),
+                                                   .text = {.size = 56},
+                                                   .icon = "IconCalendar"});
+    auto& daily = *dailyParts.button;
+    engine::Text* dailyLabel = dailyParts.label;
     daily.AddListener([&nav] { nav.LoadGameSceneWithMode(1); }, &nav);
     auto& dailyWarning = AddMarker(scene, daily.Owner(), "DailyWarning", 330, 62, false);
     auto& dailyOK = AddMarker(scene, daily.Owner(), "DailyOK", 330, 62, true);
@@ -274,8 +267,9 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
                                        Phrase("UI/Wheel", "Şans Çarkı"));
     auto& wheelMarker = AddMarker(scene, wheelButton.Owner(), "WheelWarning", 62, 62, false);
     wheelMarker.SetActive(engine::PlayerPrefs::GetInt(Constants::dailyWheelCount) > 0);
-    auto& achievementsButton = AddRoundButton(scene, "AchievementsButton", top, 320, -560, Color::Hex(0xe8a13a),
-                                              "IconTrophy", Phrase("UI/Achievements", "Başarımlar"));
+    auto& achievementsButton =
+        AddRoundButton(scene, "AchievementsButton", top, 320, -560, Color::Hex(0xe8a13a), "IconTrophy",
+                       Phrase("UI/Achievements", "Başarımlar"));
     auto& awardMarker = AddMarker(scene, achievementsButton.Owner(), "AchievementsWarning", 62, 62, false);
     awardMarker.SetActive(false);
 
@@ -299,36 +293,42 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
     close->AddListener([&nav] { nav.CloseDailyRewardWheel(); }, &nav);
     BuildWheelPanel(scene, wheelPanel, *close, nav);
 
-    auto& optionsPanel = BuildSidePanel(scene, panels.Owner(), "OptionsPanel", Phrase("UI/Options", "Ayarlar"),
-                                        "IconSettings", &close);
+    auto& optionsPanel = BuildSidePanel(scene, panels.Owner(), "OptionsPanel",
+                                        Phrase("UI/Options", "Ayarlar"), "IconSettings", &close);
     close->AddListener([&nav] { nav.CloseOptions(); }, &nav);
-    auto& card = UiObject(scene, "Card", optionsPanel, 0, 260, 900, 760);
+    auto& card = UiObject(scene, "Card", optionsPanel, {.y = 260, .w = 900, .h = 760});
     AddImage(card, "Panel", kHeaderFace);
     Switch sound = AddSwitch(scene, card, "SoundButton", Phrase("UI/Sound", "Ses"), "IconSound", 220);
     Switch music = AddSwitch(scene, card, "MusicButton", Phrase("UI/Music", "Müzik"), "IconMusic", 40);
-    auto& privacy = AddButton(scene, "PrivacyPolicyButton", card, 0, -200, 700, 130, "Button", kButton);
-    AddText(UiObject(scene, "Label", privacy.Owner(), 0, 0, 660, 110), Phrase("UI/PrivacyPolicy", "Gizlilik Politikası"),
-            46, Color::White());
+    auto& privacy =
+        AddButton(scene, "PrivacyPolicyButton", card, {.y = -200, .w = 700, .h = 130}, "Button", kButton);
+    AddLabel(scene, privacy.Owner(), "Label", {.w = 660, .h = 110},
+             Phrase("UI/PrivacyPolicy", "Gizlilik Politikası"), {.size = 46});
     sound.button->AddListener([&menu] { menu.SoundButton(); }, &menu);
     music.button->AddListener([&menu] { menu.MusicButton(); }, &menu);
     privacy.AddListener([&menu] { menu.GoToPrivacyPolicyPage(); }, &menu);
+    BuildContactButton(scene, optionsPanel);
 
     // The info card: fades in over everything.
     auto& infoCanvas = engine::Canvas::Create(scene, "InfoCanvas");
     infoCanvas.sortingOrder = 20;
-    auto& infoPanel = UiObject(scene, "InfoPanel", infoCanvas.Owner(), 0, 0, 1080, 1920);
+    auto& infoPanel = UiObject(scene, "InfoPanel", infoCanvas.Owner(), {.w = 1080, .h = 1920});
     auto& infoGroup = infoPanel.Add<engine::CanvasGroup>();
     infoGroup.alpha = 0;
     infoGroup.interactable = false;
     AddImage(infoPanel, "", Color::Hex(0x0a0d24, 0.75f), true);
-    auto& infoCard = UiObject(scene, "Card", infoPanel, 0, 80, 920, 1000);
+    auto& infoCard = UiObject(scene, "Card", infoPanel, {.y = 80, .w = 920, .h = 1000});
     AddImage(infoCard, "Panel", kTile);
-    AddIcon(scene, infoCard, "IconInfo", 0, 380, 120, kButton);
-    AddText(UiObject(scene, "InfoTitle", infoCard, 0, 240, 820, 90), "", 56, kInk);
-    AddText(UiObject(scene, "InfoText", infoCard, 0, -20, 820, 400), "", 42, kInk);
-    auto& infoClose = AddButton(scene, "InfoCloseButton", infoCard, 0, -400, 420, 120, "Button", kCoral);
-    AddText(UiObject(scene, "Label", infoClose.Owner(), 0, 0, 400, 100), Phrase("UI/Close", "Kapat"), 48,
-            Color::White());
+    AddIcon(scene, infoCard, "IconInfo", {.y = 380, .w = 120, .h = 120}, kButton);
+    auto& infoTitle = AddLabel(scene, infoCard, "InfoTitle", {.y = 240, .w = 820, .h = 90}, "",
+                               {.size = 56, .color = kInk});
+    auto& infoText = AddLabel(scene, infoCard, "InfoText", {.y = -20, .w = 820, .h = 400}, "",
+                              {.size = 42, .color = kInk});
+    BuildInfoCardShare(scene, infoPanel, infoCard, infoTitle, infoText);
+    auto& infoClose =
+        AddButton(scene, "InfoCloseButton", infoCard, {.y = -400, .w = 420, .h = 120}, "Button", kCoral);
+    AddLabel(scene, infoClose.Owner(), "Label", {.w = 400, .h = 100}, Phrase("UI/Close", "Kapat"),
+             {.size = 48});
     infoClose.AddListener([&menu] { menu.CloseInfoPanel(); }, &menu);
     infoPanel.SetActive(false);
 

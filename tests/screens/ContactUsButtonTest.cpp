@@ -7,6 +7,7 @@
 #include "platform/services/Services.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/EngineHarness.h"
+#include "support/game/GameHarness.h"
 
 namespace {
 
@@ -88,6 +89,21 @@ TEST_F(ContactMail, TheAddressIsASettingAndABrokenOneKeepsThePreviousAddress) {
     }
     ContactUsButton::ConfigureSupportAddress("");  // not set: the one before stays
     EXPECT_TRUE(Mail().starts_with("mailto:help@studio.example?subject=Tessaroon&body="));
+}
+
+}  // namespace
+
+namespace {
+
+// The options panel's button, as the player presses it.
+TEST(ContactButton, TheOptionsButtonOpensTheSupportMail) {
+    GameHarness game;
+    game.Prefs().SetInt("UserLevel", 7);
+    game.Load("MainMenuScene");
+    ASSERT_TRUE(game.Press("PanelCanvas/OptionsPanel/ContactUsButton"));
+    ASSERT_EQ(game.share.openedUrls.size(), 1u);
+    EXPECT_TRUE(game.share.openedUrls[0].starts_with("mailto:destek@tessaroon.example?subject=Tessaroon&body="));
+    EXPECT_TRUE(game.share.openedUrls[0].ends_with("Level%20%3A%207"));
 }
 
 }  // namespace
