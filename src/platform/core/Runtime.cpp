@@ -7,7 +7,6 @@
 
 #include <spdlog/spdlog.h>
 
-
 namespace engine {
 
 namespace {
@@ -44,13 +43,19 @@ Runtime& Runtime::Current() {
     return *Alive().back();
 }
 
-Runtime* Runtime::TryCurrent() { return Alive().empty() ? nullptr : Alive().back(); }
+Runtime* Runtime::TryCurrent() {
+    return Alive().empty() ? nullptr : Alive().back();
+}
 
 // ---------------------------------------------------------------- scenes
 
-void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
 
-bool Runtime::HasScene(const std::string& name) const { return builders_.count(name) != 0; }
+bool Runtime::HasScene(const std::string& name) const {
+    return builders_.count(name) != 0;
+}
 
 std::vector<std::string> Runtime::SceneNames() const {
     std::vector<std::string> out;
@@ -267,12 +272,10 @@ void Runtime::DestroyNow(SceneObject& o) {
                 c->OnDestroy();
             }
     for (auto* x : all) CancelOwned(*x);
-    std::erase_if(pendingAwake_, [&](Component* c) {
-        return std::find(all.begin(), all.end(), c->owner_) != all.end();
-    });
-    std::erase_if(componentDestroyQueue_, [&](Component* c) {
-        return std::find(all.begin(), all.end(), c->owner_) != all.end();
-    });
+    std::erase_if(pendingAwake_,
+                  [&](Component* c) { return std::find(all.begin(), all.end(), c->owner_) != all.end(); });
+    std::erase_if(componentDestroyQueue_,
+                  [&](Component* c) { return std::find(all.begin(), all.end(), c->owner_) != all.end(); });
 
     Transform& t = o.GetTransform();
     if (Transform* p = t.Parent()) {
@@ -344,7 +347,8 @@ void Runtime::OnActiveChanged(SceneObject& o, bool wasActive) {
         for (auto* x : all) {
             if (!x->ActiveInHierarchy()) continue;
             auto comps = x->components_.size();
-            for (std::size_t i = 0; i < comps && i < x->components_.size(); ++i) AwakeAndEnable(*x->components_[i]);
+            for (std::size_t i = 0; i < comps && i < x->components_.size(); ++i)
+                AwakeAndEnable(*x->components_[i]);
         }
     } else {
         for (auto* x : all)

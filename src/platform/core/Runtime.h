@@ -113,14 +113,14 @@ public:
     // ---- events; the other engine parts take their steps of the frame here, in frame order.
     // The order of declaration matters: the tween manager lives in a sceneLoaded handler and
     // unhooks from tweenPhase and objectDestroyed as that slot goes.
-    EventSlot<> inputPhase;               // 1: events and taps
-    EventSlot<double> physicsStep;        // 2: once per fixed step, after FixedUpdate
-    EventSlot<> tweenPhase;               // 5
-    EventSlot<> drawPhase;                // 6
-    EventSlot<> endOfFrame;               // 7: after destruction and loading (store commit)
-    EventSlot<SceneObject*> objectDestroyed;  // an object is going away: cancel what it owns
+    EventSlot<> inputPhase;                     // 1: events and taps
+    EventSlot<double> physicsStep;              // 2: once per fixed step, after FixedUpdate
+    EventSlot<> tweenPhase;                     // 5
+    EventSlot<> drawPhase;                      // 6
+    EventSlot<> endOfFrame;                     // 7: after destruction and loading (store commit)
+    EventSlot<SceneObject*> objectDestroyed;    // an object is going away: cancel what it owns
     EventSlot<const std::string&> sceneLoaded;  // a scene was built and awoken
-    EventSlot<> shutdown;                 // the runtime is being destroyed (first thing in ~Runtime)
+    EventSlot<> shutdown;                       // the runtime is being destroyed (first thing in ~Runtime)
     // A tap on a collider, a collision between two (physics).
     void DeliverTap(SceneObject& o);
     void DeliverCollision(SceneObject& self, SceneObject& other);

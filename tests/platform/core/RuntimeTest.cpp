@@ -130,8 +130,10 @@ TEST_F(RuntimeTest, DestroyCancelsInvocationsAndRoutinesWithoutRunningThem) {
     };
     auto& obj = rt.CreateObject("O");
     auto& c = obj.Add<Owner>();
-    c.Invoke("once", [&] { ++c.fired; }, 0.1f);
-    c.InvokeRepeating("again", [&] { ++c.fired; }, 0.05f, 0.05f);
+    c.Invoke(
+        "once", [&] { ++c.fired; }, 0.1f);
+    c.InvokeRepeating(
+        "again", [&] { ++c.fired; }, 0.05f, 0.05f);
     c.StartRoutine(c.Later());
     EXPECT_EQ(rt.GetScheduler().RoutineCount(), 1u);
     rt.Destroy(obj);
@@ -150,8 +152,10 @@ TEST_F(RuntimeTest, InvocationsFireInTheFirstFrameAtOrPastTheirTime) {
     double startedAt = rt.time;
     double firedAt = -1;
     int repeats = 0;
-    c.Invoke("once", [&] { firedAt = rt.time; }, 0.5f);
-    c.InvokeRepeating("tick", [&] { ++repeats; }, 0.0f, 0.25f);
+    c.Invoke(
+        "once", [&] { firedAt = rt.time; }, 0.5f);
+    c.InvokeRepeating(
+        "tick", [&] { ++repeats; }, 0.0f, 0.25f);
     loop.AdvanceSeconds(1.01);
     EXPECT_GE(firedAt, startedAt + 0.5 - 1e-9);
     EXPECT_LT(firedAt, startedAt + 0.5 + 1.0 / 60.0);
@@ -165,7 +169,8 @@ TEST_F(RuntimeTest, InvocationsWaitWhileTheirObjectIsInactive) {
     auto& obj = rt.CreateObject("O");
     auto& c = obj.Add<Owner>();
     int fired = 0;
-    c.Invoke("x", [&] { ++fired; }, 0.1f);
+    c.Invoke(
+        "x", [&] { ++fired; }, 0.1f);
     obj.SetActive(false);
     loop.AdvanceSeconds(0.5);
     EXPECT_EQ(fired, 0);
@@ -320,13 +325,17 @@ TEST_F(RuntimeTest, WorkScheduledWhileGoingAwayNeverRuns) {
         }
         void Schedule() {
             int* count = ran;
-            Invoke("late", [count] { ++*count; }, 0.1f);
-            InvokeRepeating("again", [count] { ++*count; }, 0, 0.05f);
+            Invoke(
+                "late", [count] { ++*count; }, 0.1f);
+            InvokeRepeating(
+                "again", [count] { ++*count; }, 0, 0.05f);
             StartRoutine(Later(count));
             auto& tweens = TweenManager::Of(GetRuntime());
             tweens.DelayedCall(&Owner(), 0.1f, [count] { ++*count; });
             float* v = value;
-            tweens.To(&Owner(), v, [v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.1f)
+            tweens
+                .To(
+                    &Owner(), v, [v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.1f)
                 .OnComplete([count] { ++*count; });
         }
         void OnDisable() override {
@@ -366,9 +375,15 @@ TEST_F(RuntimeTest, WorkScheduledWhileGoingAwayNeverRuns) {
         rt.LoadImmediately("Board");
         loop.AdvanceFrames(2);
         switch (c.way) {
-        case Way::UnloadScene: rt.Load("Next"); break;
-        case Way::DestroyObject: rt.Destroy(*leaving); break;
-        case Way::DestroyParent: rt.Destroy(leaving->GetTransform().Parent()->Owner()); break;
+            case Way::UnloadScene:
+                rt.Load("Next");
+                break;
+            case Way::DestroyObject:
+                rt.Destroy(*leaving);
+                break;
+            case Way::DestroyParent:
+                rt.Destroy(leaving->GetTransform().Parent()->Owner());
+                break;
         }
         loop.AdvanceSeconds(1.0);
         EXPECT_EQ(ran, 0);
