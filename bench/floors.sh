@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Builds the floors and the game's benchmarks (Release, no sanitizers) and prints, from one run, each
+# figure beside its floor: the same work done by the bare libraries with nothing of ours around it.
+#   bench/floors.sh            # build folder build/bench
+#   BUILD=build/mine bench/floors.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${BUILD:-build/bench}
+RUNS=${RUNS:-7}   # start-up runs; the median counts
+
+if [ -z "${SKIP_BUILD:-}" ]; then  # SKIP_BUILD=1: measure the binaries already in $BUILD/bin
+    if [ ! -f "$BUILD/build.ninja" ]; then
+        cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESS_SANITIZE=OFF -DTESS_BENCH=ON >/dev/null
+    fi
+    cmake --build "$BUILD" -j"${JOBS:-4}" --target tess_bench tess_floors tess_hello_window tessaroon >/dev/null
+fi
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
+# The game logs to the console, so the figures go to files.
+"$BUILD/bin/tess_floors" --benchmark_out="$out/floors.json" --benchmark_out_format=json \
+    --benchmark_min_time=0.5 >/dev/null 2>&1
+"$BUILD/bin/tess_bench" --benchmark_out="$out/ours.json" --benchmark_out_format=json --benchmark_min_time=0.5 \
+    --benchmark_filter='BM_FrameOfFullBoard|BM_DrawGameSceneOffscreen|BM_LoadLevelOfTenWords|BM_LoadAllContent|BM_BotPlaysLevels|BM_SteadyFrameAllocations' \
+    >/dev/null 2>&1
+
+# Start-up needs a display: a private Xvfb when there is none.
+if [ -z "${DISPLAY:-}" ]; then
+    display=":$((90 + RANDOM % 100))"
+    Xvfb "$display" -screen 0 1200x2000x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    export DISPLAY=$display
+    sleep 1
+fi
+python3 - "$out" "$BUILD" "$RUNS" <<'PY'
+import json, os, statistics, subprocess, sys, tempfile, time
+out, build, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+
+def bench(file):
+    data = json.load(open(os.path.join(out, file)))
+    return {b["name"].split("/")[0]: b for b in data["benchmarks"]}
+
+floors, ours = bench("floors.json"), bench("ours.json")
+
+def us(b):  # mean time of one iteration, in microseconds
+    scale = {"ns": 1e-3, "us": 1, "ms": 1e3, "s": 1e6}[b["time_unit"]]
+    return b["real_time"] * scale
+
+def startup(cmd):
+    times = []
+    for _ in range(runs):
+        with tempfile.TemporaryDirectory() as data:
+            start = time.perf_counter()
+            subprocess.run([c.replace("@DATA@", data) for c in cmd], stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, check=False)
+            times.append(time.perf_counter() - start)
+    return statistics.median(times) * 1e6
+
+def fmt(v):
+    if v is None: return "–"
+    if v >= 1e5: return f"{v / 1e6:.2f} s"
+    if v >= 1e3: return f"{v / 1e3:.1f} ms"
+    return f"{v:.0f} µs"
+
+rows = []
+def ratio_row(name, floor_key, ours_key, goal):
+    f, o = floors.get(floor_key), ours.get(ours_key)
+    if not f or not o:
+        rows.append((name, "–", "–", "–", f"≤ {goal}×", "not measured")); return
+    fv, ov = us(f), us(o)
+    r = ov / fv
+    rows.append((name, fmt(fv), fmt(ov), f"{r:.1f}×", f"≤ {goal}×", "met" if r <= goal else "not met"))
+
+ratio_row("frame of logic + physics, full board", "BM_FloorStepFortyCircles", "BM_FrameOfFullBoard", 1.3)
+ratio_row("frame drawn offscreen 1080×1920, game scene", "BM_FloorDrawFrameOffscreen", "BM_DrawGameSceneOffscreen", 2)
+draw = ours.get("BM_DrawGameSceneOffscreen")
+if draw:
+    share = us(draw) / 33333 * 100
+    rows.append(("  the same frame, share of 33 ms", "–", f"{share:.0f}%", "–", "≤ 25%", "met" if share <= 25 else "not met"))
+ratio_row("LoadLevel, ten words", "BM_FloorLoadLevel", "BM_LoadLevelOfTenWords", 3)
+ratio_row("loading all content of both languages", "BM_FloorParseContent", "BM_LoadAllContent", 1.5)
+hello = startup([os.path.join(build, "bin", "tess_hello_window")])
+game = startup([os.path.join(build, "bin", "tessaroon"), "--frames", "1", "--data-dir", "@DATA@"])
+r = game / hello
+rows.append(("process start to first presented frame", fmt(hello), fmt(game), f"{r:.2f}×", "≤ 1.15×", "met" if r <= 1.15 else "not met"))
+bot = ours.get("BM_BotPlaysLevels")
+if bot:
+    lps = bot.get("levels/s", 0)
+    rows.append(("headless bot", "–", f"{lps:.0f} levels/s", "–", "≥ 100 levels/s", "met" if lps >= 100 else "not met"))
+alloc = ours.get("BM_SteadyFrameAllocations")
+if alloc:
+    n = alloc.get("allocs/frame", -1)
+    rows.append(("heap allocations in a steady frame", "–", f"{n:.1f}", "–", "0", "met" if n == 0 else "not met"))
+else:
+    rows.append(("heap allocations in a steady frame", "–", "–", "–", "0", "not measured"))
+
+head = ("figure", "floor", "ours", "ratio", "goal", "")
+widths = [max(len(str(r[i])) for r in rows + [head]) for i in range(6)]
+print("| " + " | ".join(h.ljust(w) for h, w in zip(head, widths)) + " |")
+print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+for r in rows:
+    print("| " + " | ".join(str(c).ljust(w) for c, w in zip(r, widths)) + " |")
+PY

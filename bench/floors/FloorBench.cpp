@@ -1,0 +1,167 @@
+// The floors: the same work as the game's measured figures, done by the bare libraries with nothing
+// of ours around them. bench/floors.sh sets each beside the game's own figure.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Forty circles resting in a box and touching, stepped once at the game's fixed 0.02 s.
+void BM_FloorStepFortyCircles(benchmark::State& state) {
+    b2World world(b2Vec2(0, 0));
+    b2BodyDef groundDef;
+    b2Body* ground = world.CreateBody(&groundDef);
+    b2EdgeShape edge;
+    const std::array<b2Vec2, 5> box{b2Vec2(-5, -8), b2Vec2(5, -8), b2Vec2(5, 0), b2Vec2(-5, 0), b2Vec2(-5, -8)};
+    for (std::size_t i = 0; i + 1 < box.size(); ++i) {
+        edge.SetTwoSided(box[i], box[i + 1]);
+        ground->CreateFixture(&edge, 0);
+    }
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> drift(-0.5f, 0.5f);
+    for (int i = 0; i < 40; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(-4.0f + (i % 8) * 1.1f, -1.0f - (i / 8) * 1.2f);
+        def.linearVelocity.Set(drift(rng), drift(rng));
+        def.linearDamping = 0.5f;
+        b2Body* body = world.CreateBody(&def);
+        b2CircleShape circle;
+        circle.m_radius = 0.6f;
+        b2FixtureDef fixture;
+        fixture.shape = &circle;
+        fixture.density = 1;
+        fixture.restitution = 0.3f;
+        body->CreateFixture(&fixture);
+    }
+    for (int i = 0; i < 400; ++i) world.Step(0.02f, 8, 3);  // settled and touching, as a full board
+    for (auto _ : state) {
+        world.Step(0.02f, 8, 3);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FloorStepFortyCircles)->Unit(benchmark::kMicrosecond);
+
+SDL_Texture* Disc(SDL_Renderer* r, int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    const float c = size / 2.0f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float d = std::hypot(x + 0.5f - c, y + 0.5f - c) - (c - 2);
+            Uint8 a = static_cast<Uint8>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255);
+            px[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, 242, 140, 56, a);
+        }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+// The software renderer at 1080 x 1920: clear, forty textured circles, forty rects, present.
+void BM_FloorDrawFrameOffscreen(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    SDL_Texture* disc = Disc(r, 192);
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, 44, 62, 102, 255);
+        SDL_RenderClear(r);
+        for (int i = 0; i < 40; ++i) {
+            SDL_FRect dst{60.0f + (i % 8) * 124, 1000.0f + (i / 8) * 140, 130, 130};
+            SDL_RenderCopyF(r, disc, nullptr, &dst);
+        }
+        SDL_SetRenderDrawColor(r, 255, 209, 102, 255);
+        for (int i = 0; i < 40; ++i) {
+            SDL_Rect cell{70 + (i % 8) * 134, 200 + (i / 8) * 134, 120, 120};
+            SDL_RenderFillRect(r, &cell);
+        }
+        SDL_RenderPresent(r);
+        benchmark::ClobberMemory();
+    }
+    SDL_DestroyTexture(disc);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_FloorDrawFrameOffscreen)->Unit(benchmark::kMillisecond);
+
+// A level of ten words: cut into pieces, shuffled, 42 cell records, one body per piece.
+void BM_FloorLoadLevel(benchmark::State& state) {
+    const std::vector<std::u16string> words{u"NAR",   u"ÇAY",   u"ELMA",  u"ÜZÜM",  u"ERİK",
+                                            u"ARMUT", u"KİRAZ", u"İNCİR", u"ÇİLEK", u"KAVUN"};
+    struct Cell {
+        char16_t letter;
+        float x, y;
+        bool shown;
+    };
+    b2World world(b2Vec2(0, 0));
+    std::mt19937 rng(11);
+    for (auto _ : state) {
+        std::vector<std::u16string> pieces;
+        for (const auto& w : words)
+            for (std::size_t at = 0; at < w.size();) {
+                std::size_t n = std::min<std::size_t>(w.size() - at, 1 + rng() % 3);
+                pieces.push_back(w.substr(at, n));
+                at += n;
+            }
+        std::shuffle(pieces.begin(), pieces.end(), rng);
+        std::vector<Cell> cells;
+        for (std::size_t row = 0; row < words.size(); ++row)
+            for (std::size_t i = 0; i < words[row].size(); ++i)
+                cells.push_back({words[row][i], i * 1.0f, row * 1.0f, false});
+        std::vector<b2Body*> bodies;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position.Set(static_cast<float>(i % 8), static_cast<float>(i / 8));
+            b2Body* body = world.CreateBody(&def);
+            b2CircleShape circle;
+            circle.m_radius = 0.6f;
+            body->CreateFixture(&circle, 1);
+            bodies.push_back(body);
+        }
+        benchmark::DoNotOptimize(cells.data());
+        for (b2Body* b : bodies) world.DestroyBody(b);
+        world.Step(0, 1, 1);  // empties the broad phase's move buffer, which otherwise only grows
+    }
+}
+BENCHMARK(BM_FloorLoadLevel)->Unit(benchmark::kMicrosecond);
+
+std::string Bytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Every content file of both languages, parsed from bytes already in memory.
+void BM_FloorParseContent(benchmark::State& state) {
+    const std::string root = TESS_ASSETS_DIR "/Resources/";
+    std::vector<std::string> json, xml;
+    for (const char* f : {"Words.json", "DailyWords.json", "LevelInfos/TR.json", "LevelInfos/EN.json"})
+        json.push_back(Bytes(root + f));
+    for (const char* f : {"LocalizedLevels/EN_Levels.xml", "DailyPuzzles/DailyPuzzles_EN.xml"})
+        xml.push_back(Bytes(root + f));
+    for (auto _ : state) {
+        for (const auto& j : json) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(j));
+        for (const auto& x : xml) {
+            pugi::xml_document doc;
+            benchmark::DoNotOptimize(doc.load_buffer(x.data(), x.size()));
+        }
+    }
+}
+BENCHMARK(BM_FloorParseContent)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
