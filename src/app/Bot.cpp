@@ -177,8 +177,9 @@ bool Bot::WaitForLevel() {
             if (Active(kGameOver)) return true;
             auto* grid = Game().FindInActiveScene<CreateWordObjects>();
             auto* input = Game().FindInActiveScene<InputManager>();
-            if (!grid || !input || grid->wordContainers.empty() || input->isAnimationPlay)
-                return false;
+            if (!grid || !input || grid->wordContainers.empty()) return false;
+            // A lesson holds the input until it is done with the level; its board is open all the same.
+            if (input->isAnimationPlay && PlayerPrefs::GetInt(Constants::tutorial) >= 3) return false;
             auto& tweens = engine::TweenManager::Of(Game());
             for (auto* bubble : Game().FindAllInActiveScene<CircleWordObjectOnClick>())
                 if (bubble->middlePoint &&
