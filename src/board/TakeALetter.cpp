@@ -25,13 +25,15 @@ void TakeALetter::TakeALetterHint() {
     containerList.clear();
     if (createWordObjects)
         for (const auto& [text, word] : createWordObjects->wordContainers)
-            if (word && !word->isSolved && !word->GetUnsolvedWordCells().empty()) containerList.push_back(word);
+            if (word && !word->isSolved && !word->GetUnsolvedWordCells().empty())
+                containerList.push_back(word);
     if (containerList.empty()) {
         spdlog::debug("take a letter: every letter of the level is shown already; nothing spent");
         return;
     }
     const bool free = tutorial && tutorial->freeHint;
-    if (!free && !(BudgetManager::instance && BudgetManager::instance->TryToSpend(Constants::takeALetterCost))) {
+    if (!free &&
+        !(BudgetManager::instance && BudgetManager::instance->TryToSpend(Constants::takeALetterCost))) {
         spdlog::debug("take a letter: {} gems are needed; nothing spent", Constants::takeALetterCost);
         if (cannotAfford) cannotAfford();
         return;
@@ -42,7 +44,8 @@ void TakeALetter::TakeALetterHint() {
     });
     WordContainerData& word = *containerList.front();
     const auto hidden = word.GetUnsolvedWordCells();
-    WordCellData& cell = *hidden[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(hidden.size())))];
+    WordCellData& cell =
+        *hidden[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(hidden.size())))];
     if (!word.isSave) word.isSave = true;
     cell.ShowWordCell();
     if (cell.cellText) {
@@ -58,5 +61,6 @@ void TakeALetter::TakeALetterHint() {
     if (tutorial && PlayerPrefs::GetInt(Constants::tutorial) == 2) tutorial->ThirdTutorial();
     if (tutorial) tutorial->freeHint = false;
     if (GameDifficultyLevel::instance) GameDifficultyLevel::instance->TakeALetter();
-    if (EventManager::instance) EventManager::instance->SendHintUsageLog(PlayerPrefs::GetInt(Constants::userLevel));
+    if (EventManager::instance)
+        EventManager::instance->SendHintUsageLog(PlayerPrefs::GetInt(Constants::userLevel));
 }

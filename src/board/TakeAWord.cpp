@@ -42,7 +42,8 @@ std::vector<CircleWordObjectOnClick*> TakeAWord::Claim(const WordContainerData& 
     if (!createCircleObjects) return claimed;
     for (const auto& piece : word.syllableList) {
         for (auto* bubble : createCircleObjects->circleObjectsList) {
-            if (!bubble || bubble->selectedForTakeAWordHint || bubble->text != piece || !OnBoard(*bubble)) continue;
+            if (!bubble || bubble->selectedForTakeAWordHint || bubble->text != piece || !OnBoard(*bubble))
+                continue;
             bubble->selectedForTakeAWordHint = true;
             claimed.push_back(bubble);
             break;
@@ -77,8 +78,8 @@ void TakeAWord::TakeAWordHint() {
         return;
     }
 
-    WordContainerData* word =
-        containerList[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(containerList.size())))];
+    WordContainerData* word = containerList[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(containerList.size())))];
     circleWordObject = Claim(*word);
     if (!Spells(*word, circleWordObject)) {
         // Some of its pieces went into another word the player spelled with them: the hand would tap
@@ -92,16 +93,19 @@ void TakeAWord::TakeAWordHint() {
         }
         if (playable.empty()) {
             inputOn();
-            spdlog::warn("take a word: no unsolved word can be spelled from the bubbles on the board; "
-                         "nothing spent");
+            spdlog::warn(
+                "take a word: no unsolved word can be spelled from the bubbles on the board; "
+                "nothing spent");
             return;
         }
-        word = playable[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(playable.size())))];
+        word =
+            playable[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(playable.size())))];
         circleWordObject = Claim(*word);
     }
 
     const bool free = tutorial && tutorial->thirdTutorial;
-    if (!free && !(BudgetManager::instance && BudgetManager::instance->TryToSpend(Constants::takeAWordCost))) {
+    if (!free &&
+        !(BudgetManager::instance && BudgetManager::instance->TryToSpend(Constants::takeAWordCost))) {
         release();
         spdlog::debug("take a word: {} gems are needed; nothing spent", Constants::takeAWordCost);
         if (cannotAfford) cannotAfford();
@@ -117,8 +121,8 @@ void TakeAWord::TakeAWordHint() {
     auto& tweens = engine::TweenManager::Of(GetRuntime());
     for (std::size_t k = 0; k < circleWordObject.size(); ++k)
         tweens.DelayedCall(
-            &Owner(), static_cast<float>(k) * stepSeconds, [this, bubble = circleWordObject[k]] { HandStep(bubble); },
-            true);
+            &Owner(), static_cast<float>(k) * stepSeconds,
+            [this, bubble = circleWordObject[k]] { HandStep(bubble); }, true);
     tweens.DelayedCall(
         &Owner(), static_cast<float>(circleWordObject.size()) * stepSeconds,
         [this, h = hand] {
@@ -130,7 +134,8 @@ void TakeAWord::TakeAWordHint() {
     if (AchievementsManager::instance) AchievementsManager::instance->UsingTakeAWord(1);
     if (SoundManager::instance) SoundManager::instance->HintSound();
     if (GameDifficultyLevel::instance) GameDifficultyLevel::instance->TakeAWord();
-    if (EventManager::instance) EventManager::instance->SendAutoSolveUsageLog(PlayerPrefs::GetInt(Constants::userLevel));
+    if (EventManager::instance)
+        EventManager::instance->SendAutoSolveUsageLog(PlayerPrefs::GetInt(Constants::userLevel));
 }
 
 // The hand rides to the bubble (it follows the drifting bubble as its child), taps it and goes back
@@ -146,7 +151,8 @@ void TakeAWord::HandStep(CircleWordObjectOnClick* bubble) {
     engine::DOLocalMove(h, engine::Vec3::Zero(), reachSeconds)
         .OnUpdate([this, &h, &circle] { OptimizeScale(h, circle); })
         .OnComplete([this, &h, bubble] {
-            if (auto* animator = hand ? hand->Get<engine::Animator>() : nullptr) animator->SetTrigger("Click");
+            if (auto* animator = hand ? hand->Get<engine::Animator>() : nullptr)
+                animator->SetTrigger("Click");
             h.SetParent(handTransform, true);
             h.localScale = kRestingScale;
             Tapped(bubble);

@@ -22,7 +22,7 @@ public:
     CreateCircleWordObjects* createCircleObjects = nullptr;
     InputManager* inputManager = nullptr;
     TutorialLessons* tutorial = nullptr;
-    engine::SceneObject* handObject = nullptr;  // with an animator that knows "Click"
+    engine::SceneObject* handObject = nullptr;   // with an animator that knows "Click"
     engine::Transform* handTransform = nullptr;  // where the hand rests between taps
     std::function<void()> cannotAfford;          // the scene shows a refused press
 
@@ -30,9 +30,9 @@ public:
     std::vector<WordContainerData*> containerList;
     std::vector<CircleWordObjectOnClick*> circleWordObject;
 
-    static constexpr float bubbleDelay = 0.25f;   // a tapped piece enters the input this much later
-    static constexpr float stepSeconds = 0.8f;    // one bubble after the other
-    static constexpr float reachSeconds = 0.3f;   // the hand's way to a bubble, and out of sight
+    static constexpr float bubbleDelay = 0.25f;  // a tapped piece enters the input this much later
+    static constexpr float stepSeconds = 0.8f;   // one bubble after the other
+    static constexpr float reachSeconds = 0.3f;  // the hand's way to a bubble, and out of sight
     static constexpr engine::Vec3 outOfSight{15, -15, 0};
 
     void TakeAWordHint();

@@ -50,7 +50,8 @@ HintBarParts BuildHintBar(engine::Scene& scene, SceneObject& canvas) {
     auto& bar = UiObject(scene, "HintBar", canvas, 0, kHintBarY, 1040, 168);
     AddImage(bar, "Panel", screenkit::kBar);
     auto& buttons = UiObject(scene, "Buttons", bar, 0, 0, 1040, 168);
-    auto hint = [&](const std::string& name, float x, const std::string& icon, int price, engine::Text*& priceText) {
+    auto hint = [&](const std::string& name, float x, const std::string& icon, int price,
+                    engine::Text*& priceText) {
         auto& b = AddButton(scene, name, buttons, x, 0, 300, 128, "Button", kHintButton);
         b.punchOnPress = true;
         AddIcon(scene, b.Owner(), icon, -86, 4, 68);
@@ -60,8 +61,10 @@ HintBarParts BuildHintBar(engine::Scene& scene, SceneObject& canvas) {
                              Color::White());
         return &b;
     };
-    parts.takeALetter = hint("TakeALetterButton", -350, "IconHint", Constants::takeALetterCost, parts.takeALetterPrice);
-    parts.takeAWord = hint("TakeAWordButton", 350, "IconStar", Constants::takeAWordCost, parts.takeAWordPrice);
+    parts.takeALetter =
+        hint("TakeALetterButton", -350, "IconHint", Constants::takeALetterCost, parts.takeALetterPrice);
+    parts.takeAWord =
+        hint("TakeAWordButton", 350, "IconStar", Constants::takeAWordCost, parts.takeAWordPrice);
     auto& shuffle = AddButton(scene, "ShuffleButton", buttons, 0, 0, 132, 132, "Circle", screenkit::kButton);
     shuffle.punchOnPress = true;
     AddIcon(scene, shuffle.Owner(), "IconShuffle", 0, 0, 76);

@@ -32,9 +32,9 @@ struct HintWiring {
     CreateCircleWordObjects* bubbles = nullptr;
     InputManager* input = nullptr;
     TutorialLessons* lessons = nullptr;
-    engine::SceneObject* hand = nullptr;         // the take-a-word's hand outside the lessons
-    engine::Transform* handRest = nullptr;       // where that hand rests
-    std::vector<engine::SceneObject*> gemBars;   // the upper bars whose gem counter shakes
+    engine::SceneObject* hand = nullptr;        // the take-a-word's hand outside the lessons
+    engine::Transform* handRest = nullptr;      // where that hand rests
+    std::vector<engine::SceneObject*> gemBars;  // the upper bars whose gem counter shakes
 };
 
 // Puts the hints on their buttons.

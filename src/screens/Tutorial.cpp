@@ -90,7 +90,8 @@ void Tutorial::BubbleIn(float delay, int message) {
             .SetEase(engine::Ease::OutBack)
             .SetDelay(delay);
     if (talkingBubbleText)
-        talkingBubbleText->SetText(engine::Localization::Get(tutorialMessages[static_cast<std::size_t>(message)]));
+        talkingBubbleText->SetText(
+            engine::Localization::Get(tutorialMessages[static_cast<std::size_t>(message)]));
 }
 
 void Tutorial::BubbleOut() {
@@ -106,7 +107,8 @@ void Tutorial::NewHand() {
 
 void Tutorial::PointAtButton(engine::SceneObject* button) {
     if (!hand || !button) return;
-    engine::DOMove(hand->GetTransform(), button->GetTransform().GetPosition() + pointAtButton, kHandMoveSeconds);
+    engine::DOMove(hand->GetTransform(), button->GetTransform().GetPosition() + pointAtButton,
+                   kHandMoveSeconds);
 }
 
 void Tutorial::FireClick() {
@@ -121,7 +123,8 @@ void Tutorial::HideHintButtons() {
         for (auto* child : buttons->GetTransform().Children()) child->Owner().SetActive(false);
 }
 
-std::vector<CircleWordObjectOnClick*> Tutorial::DemonstrationBubbles(const std::vector<std::u16string>& pieces) const {
+std::vector<CircleWordObjectOnClick*> Tutorial::DemonstrationBubbles(
+    const std::vector<std::u16string>& pieces) const {
     std::vector<CircleWordObjectOnClick*> taken;
     std::vector<std::u16string> shown;
     if (!createCircleObjects) return taken;
@@ -202,7 +205,8 @@ engine::Routine Tutorial::StartFirstTutorial() {
     co_await Wait(1);
 
     for (auto* bubble : bubbles) {
-        if (hand) engine::DOMove(hand->GetTransform(), bubble->GetTransform().GetPosition(), kHandMoveSeconds);
+        if (hand)
+            engine::DOMove(hand->GetTransform(), bubble->GetTransform().GetPosition(), kHandMoveSeconds);
         co_await Wait(0.5);
         FireClick();
         co_await Wait(1);

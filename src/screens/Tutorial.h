@@ -42,9 +42,9 @@ public:
     engine::SceneObject* circlePanel = nullptr;
     // Where the hand stands, from a button's centre, to point at it; it depends on the hand's picture.
     engine::Vec3 pointAtButton{-0.5f, -1, 0};
-    std::array<std::string, 8> tutorialMessages{
-        "Tutorial/Message0", "Tutorial/Message1", "Tutorial/Message2", "Tutorial/Message3",
-        "Tutorial/Message4", "Tutorial/Message5", "Tutorial/Message6", "Tutorial/Message7"};
+    std::array<std::string, 8> tutorialMessages{"Tutorial/Message0", "Tutorial/Message1", "Tutorial/Message2",
+                                                "Tutorial/Message3", "Tutorial/Message4", "Tutorial/Message5",
+                                                "Tutorial/Message6", "Tutorial/Message7"};
 
     int userLevel = 0;
     bool thirdTutorialChecker = false;  // the second lesson ran in this scene
@@ -57,7 +57,8 @@ public:
 
     // The bubbles the first lesson points at for this word: the first bubble of each piece, a piece
     // that repeats shown once.
-    std::vector<CircleWordObjectOnClick*> DemonstrationBubbles(const std::vector<std::u16string>& pieces) const;
+    std::vector<CircleWordObjectOnClick*> DemonstrationBubbles(
+        const std::vector<std::u16string>& pieces) const;
 
     nlohmann::ordered_json Describe() const override;
 

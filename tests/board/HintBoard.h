@@ -59,7 +59,9 @@ public:
     }
 
     // Gives each word its pieces as the cutter would have recorded them.
-    void Pieces(const std::u16string& text, std::vector<std::u16string> pieces) { Word(text).syllableList = pieces; }
+    void Pieces(const std::u16string& text, std::vector<std::u16string> pieces) {
+        Word(text).syllableList = pieces;
+    }
     int Gems() const { return BudgetManager::instance->targetBudget; }
     int Hidden(const std::u16string& text) const {
         return static_cast<int>(Word(text).GetUnsolvedWordCells().size());

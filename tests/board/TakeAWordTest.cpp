@@ -17,7 +17,9 @@ struct Stopwatch {
     }
 };
 
-bool Locked(const HintBoard& game) { return game.input->isAnimationPlay && !game.input->eventSystem->Enabled(); }
+bool Locked(const HintBoard& game) {
+    return game.input->isAnimationPlay && !game.input->eventSystem->Enabled();
+}
 
 }  // namespace
 
@@ -43,9 +45,10 @@ TEST(TakeAWord, TheHandTapsTheWordsBubblesInTurn) {
         int clicks;
     };
     const Moment moments[] = {
-        {0.20, &ka.Owner(), u"", 0},      {0.45, game.handRest, u"", 1},  {0.60, game.handRest, u"KA", 1},
-        {1.00, &rp.Owner(), u"KA", 1},    {1.30, game.handRest, u"KA", 2}, {1.40, game.handRest, u"KARP", 2},
-        {1.80, &uz.Owner(), u"KARP", 2},  {2.10, game.handRest, u"KARP", 3},
+        {0.20, &ka.Owner(), u"", 0},         {0.45, game.handRest, u"", 1},
+        {0.60, game.handRest, u"KA", 1},     {1.00, &rp.Owner(), u"KA", 1},
+        {1.30, game.handRest, u"KA", 2},     {1.40, game.handRest, u"KARP", 2},
+        {1.80, &uz.Owner(), u"KARP", 2},     {2.10, game.handRest, u"KARP", 3},
         {2.20, game.handRest, u"KARPUZ", 3},
     };
     for (const Moment& m : moments) {
@@ -97,7 +100,8 @@ TEST_P(TakeAWordPrice, CostsThreeHundredUnlessTheThirdLessonGivesItFree) {
               c.plays ? std::vector<int>{4} : std::vector<int>{});
     EXPECT_EQ(game.word->hand, c.plays ? (c.thirdLesson ? &lessonHand : game.hand) : nullptr);
     game.Advance(0.2);
-    EXPECT_EQ(lessonHand.GetTransform().Parent() == &game.Bubble(u"KAR").GetTransform(), c.plays && c.thirdLesson);
+    EXPECT_EQ(lessonHand.GetTransform().Parent() == &game.Bubble(u"KAR").GetTransform(),
+              c.plays && c.thirdLesson);
     game.Advance(3.0);
     EXPECT_EQ(game.Word(u"KARPUZ").isSolved, c.plays);
     EXPECT_FALSE(Locked(game));

@@ -65,4 +65,5 @@ TEST_P(HintButtons, APressThatCannotBePaidSpendsNothingAndShakesTheCounter) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, HintButtons,
                          testing::Values(HintPlay{GameMode::Classic, 150}, HintPlay{GameMode::Classic, 50},
-                                         HintPlay{GameMode::DailyGame, 150}, HintPlay{GameMode::DailyGame, 50}));
+                                         HintPlay{GameMode::DailyGame, 150},
+                                         HintPlay{GameMode::DailyGame, 50}));

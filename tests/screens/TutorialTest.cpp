@@ -120,7 +120,9 @@ TEST_F(Lessons, TheSecondAndThirdLessonsLeadThroughBothFreeHints) {
     EXPECT_TRUE(ButtonsLocked());
     game_.Advance(0.45);
     EXPECT_EQ(game_.Get<CreateWordObjects>()->wordContainers, board) << "the level is not built again";
-    EXPECT_LT(engine::Distance(firstHand->GetTransform().GetPosition(), Lesson().GetTransform().GetPosition()), 0.01f);
+    EXPECT_LT(
+        engine::Distance(firstHand->GetTransform().GetPosition(), Lesson().GetTransform().GetPosition()),
+        0.01f);
 
     game_.Advance(7.7);
     EXPECT_EQ(Stage(), 3);
