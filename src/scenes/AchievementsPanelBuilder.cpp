@@ -37,39 +37,41 @@ SceneObject& Row(engine::Scene& scene, engine::Transform* parent) {
     AddImage(row, "Panel", kRowFace);
     auto& r = row.Add<AchievementObject>();
 
-    AddIcon(scene, row, "IconTrophy", -430, 20, 86, kGold);
-    r.title = &AddText(UiObject(scene, "Title", row, -120, 56, 520, 60), "", 44, Color::White(),
-                       engine::TextAnchor::MiddleLeft);
-    r.desc = &AddText(UiObject(scene, "Desc", row, -120, 6, 520, 44), "", 30, kRowText,
-                      engine::TextAnchor::MiddleLeft, false);
-    auto& track = UiObject(scene, "ProgressBar", row, -120, -52, 520, 40);
+    AddIcon(scene, row, "IconTrophy", {.x = -430, .y = 20, .w = 86, .h = 86}, kGold);
+    r.title = &AddLabel(scene, row, "Title", {.x = -120, .y = 56, .w = 520, .h = 60}, "",
+                        {.size = 44, .anchor = engine::TextAnchor::MiddleLeft});
+    r.desc =
+        &AddLabel(scene, row, "Desc", {.x = -120, .y = 6, .w = 520, .h = 44}, "",
+                  {.size = 30, .color = kRowText, .anchor = engine::TextAnchor::MiddleLeft, .bold = false});
+    auto& track = UiObject(scene, "ProgressBar", row, {.x = -120, .y = -52, .w = 520, .h = 40});
     AddImage(track, "Bar", kDeepNight);
-    auto& fill = UiObject(scene, "Fill", track, 0, 0, 508, 28);
+    auto& fill = UiObject(scene, "Fill", track, {.w = 508, .h = 28});
     r.progress = &AddImage(fill, "Bar", kMint);
     r.progress->fillMethod = engine::FillMethod::Horizontal;
     r.progress->fillAmount = 0;
-    r.progressText = &AddText(UiObject(scene, "ProgressText", track, 0, 0, 500, 40), "", 28, Color::White());
+    r.progressText = &AddLabel(scene, track, "ProgressText", {.w = 500, .h = 40}, "", {.size = 28});
 
-    auto& stars = UiObject(scene, "Stars", row, 330, 60, 280, 50);
+    auto& stars = UiObject(scene, "Stars", row, {.x = 330, .y = 60, .w = 280, .h = 50});
     auto& starLayout = stars.Add<engine::HorizontalLayoutGroup>();
     starLayout.spacing = 6;
     r.starTransform = &stars.GetTransform();
     r.litStar = [](engine::Scene& s, engine::Transform* p) -> SceneObject& { return Star(s, p, true); };
     r.unlitStar = [](engine::Scene& s, engine::Transform* p) -> SceneObject& { return Star(s, p, false); };
 
-    auto& award = UiObject(scene, "Award", row, 330, 4, 240, 50);
-    AddIcon(scene, award, "Gem", -60, 0, 44);
-    r.award = &AddText(UiObject(scene, "AwardText", award, 30, 0, 140, 50), "", 38, kGold,
-                       engine::TextAnchor::MiddleLeft);
+    auto& award = UiObject(scene, "Award", row, {.x = 330, .y = 4, .w = 240, .h = 50});
+    AddIcon(scene, award, "Gem", {.x = -60, .w = 44, .h = 44});
+    r.award = &AddLabel(scene, award, "AwardText", {.x = 30, .w = 140, .h = 50}, "",
+                        {.size = 38, .color = kGold, .anchor = engine::TextAnchor::MiddleLeft});
 
-    auto& button = AddButton(scene, "CollectButton", row, 330, -54, 260, 76, "Button", Color::White());
+    auto& button = AddButton(scene, "CollectButton", row, {.x = 330, .y = -54, .w = 260, .h = 76}, "Button",
+                             Color::White());
     r.collectButton = &button;
     r.collectButtonImage = button.Owner().Get<engine::Image>();
-    auto& shadow = UiObject(scene, "Shadow", button.Owner(), 3, -3, 240, 70);
-    AddText(shadow, Phrase("UI/Collect", "Topla"), 38, Color::Hex(0x000000, 0.45f));
+    auto& shadow = UiObject(scene, "Shadow", button.Owner(), {.x = 3, .y = -3, .w = 240, .h = 70});
+    AddText(shadow, Phrase("UI/Collect", "Topla"), {.size = 38, .color = Color::Hex(0x000000, 0.45f)});
     r.textShadow = &shadow;
-    r.collectButtonText = &AddText(UiObject(scene, "Label", button.Owner(), 0, 0, 240, 70),
-                                   Phrase("UI/Collect", "Topla"), 38, Color::White());
+    r.collectButtonText = &AddLabel(scene, button.Owner(), "Label", {.w = 240, .h = 70},
+                                    Phrase("UI/Collect", "Topla"), {.size = 38});
     r.collectButtonOn = "Button";
     r.collectButtonOff = "Bar";
     r.collectButtonOffTextColor = kOffLabel;
@@ -86,7 +88,7 @@ std::vector<AchievementInfo> AuthoredAchievements() {
 }
 
 AchievementsPanel& BuildAchievementsPanel(engine::Scene& scene, SceneObject& panel) {
-    auto& list = UiObject(scene, "AchievementList", panel, 0, 770, kRowSize.x, 0);
+    auto& list = UiObject(scene, "AchievementList", panel, {.y = 770, .w = kRowSize.x});
     list.Get<engine::RectTransform>()->pivot = {0.5f, 1.0f};  // grows downwards from under the title bar
     auto& layout = list.Add<engine::VerticalLayoutGroup>();
     layout.fitToContent = true;

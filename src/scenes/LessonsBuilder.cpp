@@ -18,6 +18,7 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec3;
 using screenkit::AddImage;
+using screenkit::AddLabel;
 using screenkit::AddText;
 using screenkit::UiObject;
 
@@ -62,16 +63,16 @@ Lessons BuildLessons(engine::Scene& scene, const LessonParts& parts) {
     auto& bubble = AddSpeechBubble(scene, layer.Owner(), "TalkingBubble",
                                    {.x = 150, .y = -300, .w = 720, .h = 280}, {-250, -140});
     bubble.GetTransform().localScale = {0, 0, 1};
-    auto& words =
-        AddText(UiObject(scene, "TalkingBubbleText", bubble, 0, 0, 660, 240), "", 44, screenkit::kInk);
+    auto& words = AddLabel(scene, bubble, "TalkingBubbleText", {.w = 660, .h = 240}, "",
+                           {.size = 44, .color = screenkit::kInk});
 
-    auto& rest = UiObject(scene, "HandRest", layer.Owner(), 0, 0, 0, 0);
+    auto& rest = UiObject(scene, "HandRest", layer.Owner(), {});
     auto& hintHand = MakeHand(scene, &rest.GetTransform());
     hintHand.SetName("HintHand");
     hintHand.GetTransform().localPosition = kOutOfSight;
     hintHand.GetTransform().localScale = {2, 2, 1};
 
-    auto& lessonObject = UiObject(scene, "Tutorial", layer.Owner(), kTutorialAt.x, kTutorialAt.y, 0, 0);
+    auto& lessonObject = UiObject(scene, "Tutorial", layer.Owner(), {.x = kTutorialAt.x, .y = kTutorialAt.y});
     auto& tutorial = lessonObject.Add<Tutorial>();
     tutorial.createWordObjects = parts.grid;
     tutorial.createCircleObjects = parts.bubbles;

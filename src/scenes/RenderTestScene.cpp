@@ -1,4 +1,6 @@
 #include "scenes/RenderTestScene.h"
+
+#include "scenes/ScreenKit.h"
 #include "scenes/SingleInstances.h"
 
 #include <array>
@@ -21,38 +23,16 @@
 #include "services/SoundManager.h"
 
 using engine::Color;
+using screenkit::AddImage;
+using screenkit::AddLabel;
+using screenkit::AddText;
+using screenkit::UiObject;
 
 namespace {
 
-constexpr Color kInk = Color::Hex(0x2b2d42);
-constexpr Color kCoral = Color::Hex(0xe86a5c);
-
-engine::SceneObject& UiObject(engine::Scene& scene, const std::string& name, engine::SceneObject& parent,
-                              float x, float y, float w, float h) {
-    auto& o = scene.Create(name, parent);
-    o.GetTransform().localPosition = {x, y, 0};
-    o.Add<engine::RectTransform>().size = {w, h};
-    return o;
-}
-
-engine::Image& AddImage(engine::SceneObject& o, const std::string& sprite, Color color) {
-    auto& image = o.Add<engine::Image>();
-    image.sprite = sprite;
-    image.color = color;
-    return image;
-}
-
-engine::Text& AddText(engine::SceneObject& o, const std::string& text, float size, Color color,
-                      engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
-    auto& t = o.Add<engine::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.alignment = anchor;
-    t.bold = true;
-    return t;
-}
-
+// The render check keeps colours of its own, apart from the game's palette.
+constexpr Color kCheckInk = Color::Hex(0x2b2d42);
+constexpr Color kCheckCoral = Color::Hex(0xe86a5c);
 
 }  // namespace
 
@@ -93,73 +73,74 @@ void RenderTestScene::Build(engine::Scene& scene) {
     // Behind the board: the backdrop.
     auto& back = engine::Canvas::Create(scene, "Backdrop");
     back.sortingOrder = -1;
-    auto& sky = UiObject(scene, "Sky", back.Owner(), 0, 0, 1080, 1920);
-    AddImage(sky, "", Color::Hex(0x33497a)).raycastTarget = false;
-    auto& glow = UiObject(scene, "Glow", back.Owner(), 0, -200, 1400, 1400);
-    AddImage(glow, "Glow", Color::Hex(0x5f7fc0, 0.5f)).raycastTarget = false;
+    auto& sky = UiObject(scene, "Sky", back.Owner(), {.w = 1080, .h = 1920});
+    AddImage(sky, "", Color::Hex(0x33497a));
+    auto& glow = UiObject(scene, "Glow", back.Owner(), {.y = -200, .w = 1400, .h = 1400});
+    AddImage(glow, "Glow", Color::Hex(0x5f7fc0, 0.5f));
 
     auto& canvas = engine::Canvas::Create(scene);
     auto& top = canvas.Owner();
 
     // The top bar: gems.
-    auto& gem = UiObject(scene, "Gem", top, -440, 860, 90, 90);
-    AddImage(gem, "Gem", Color::White()).preserveAspect = true;
-    auto& gems = UiObject(scene, "Gems", top, -260, 860, 220, 90);
-    AddText(gems, "250", 60, Color::White(), engine::TextAnchor::MiddleLeft);
-    auto& star = UiObject(scene, "Star", top, 440, 860, 90, 90);
-    AddImage(star, "Star", Color::White());
+    auto& gem = UiObject(scene, "Gem", top, {.x = -440, .y = 860, .w = 90, .h = 90});
+    AddImage(gem, "Gem", Color::White(), true).preserveAspect = true;
+    auto& gems = UiObject(scene, "Gems", top, {.x = -260, .y = 860, .w = 220, .h = 90});
+    AddText(gems, "250", {.size = 60, .anchor = engine::TextAnchor::MiddleLeft});
+    auto& star = UiObject(scene, "Star", top, {.x = 440, .y = 860, .w = 90, .h = 90});
+    AddImage(star, "Star", Color::White(), true);
 
     // The category card.
-    auto& card = UiObject(scene, "Card", top, 0, 620, 960, 380);
-    AddImage(card, "Panel", Color::White());
-    auto& title = UiObject(scene, "Title", card, 0, 70, 900, 150);
-    AddText(title, "ŞEFTALİ", 120, kInk);
-    auto& subtitle = UiObject(scene, "Subtitle", card, 0, -90, 900, 110);
-    AddText(subtitle, "İĞNE", 84, kCoral);
+    auto& card = UiObject(scene, "Card", top, {.y = 620, .w = 960, .h = 380});
+    AddImage(card, "Panel", Color::White(), true);
+    auto& title = UiObject(scene, "Title", card, {.y = 70, .w = 900, .h = 150});
+    AddText(title, "ŞEFTALİ", {.size = 120, .color = kCheckInk});
+    auto& subtitle = UiObject(scene, "Subtitle", card, {.y = -90, .w = 900, .h = 110});
+    AddText(subtitle, "İĞNE", {.size = 84, .color = kCheckCoral});
 
     // The answer grid: one row solved, one with two letters found.
-    auto row = [&](const char* name, const std::array<const char*, 7>& letters, int count, float y, Color cell,
-                   Color ink) {
+    auto row = [&](const char* name, const std::array<const char*, 7>& letters, int count, float y,
+                   Color cell, Color ink) {
         float step = 132, x0 = -step * (count - 1) / 2.0f;
         for (int i = 0; i < count; ++i) {
-            auto& c = UiObject(scene, std::string(name) + std::to_string(i), top, x0 + step * i, y, 120, 120);
-            AddImage(c, "Cell", cell);
-            auto& l = UiObject(scene, "Letter", c, 0, 4, 120, 120);
-            AddText(l, letters[static_cast<std::size_t>(i)], 72, ink);
+            auto& c = UiObject(scene, std::string(name) + std::to_string(i), top,
+                               {.x = x0 + step * i, .y = y, .w = 120, .h = 120});
+            AddImage(c, "Cell", cell, true);
+            auto& l = UiObject(scene, "Letter", c, {.y = 4, .w = 120, .h = 120});
+            AddText(l, letters[static_cast<std::size_t>(i)], {.size = 72, .color = ink});
         }
     };
-    row("Cell", {"Ş", "E", "F", "T", "A", "L", "İ"}, 7, 300, Color::Hex(0xffd166), kInk);
-    row("CellB", {"İ", "Ğ", "", "", "", "", ""}, 4, 150, Color::White(), kInk);
+    row("Cell", {"Ş", "E", "F", "T", "A", "L", "İ"}, 7, 300, Color::Hex(0xffd166), kCheckInk);
+    row("CellB", {"İ", "Ğ", "", "", "", "", ""}, 4, 150, Color::White(), kCheckInk);
 
     // A bar half full, a radial timer beside it.
-    auto& track = UiObject(scene, "BarTrack", top, -110, -560, 700, 64);
-    AddImage(track, "Bar", Color::Hex(0x1b2a49, 0.8f));
-    auto& fill = UiObject(scene, "BarFill", top, -110, -560, 700, 64);
-    auto& fillImage = AddImage(fill, "Bar", Color::Hex(0x7bd389));
+    auto& track = UiObject(scene, "BarTrack", top, {.x = -110, .y = -560, .w = 700, .h = 64});
+    AddImage(track, "Bar", Color::Hex(0x1b2a49, 0.8f), true);
+    auto& fill = UiObject(scene, "BarFill", top, {.x = -110, .y = -560, .w = 700, .h = 64});
+    auto& fillImage = AddImage(fill, "Bar", Color::Hex(0x7bd389), true);
     fillImage.fillMethod = engine::FillMethod::Horizontal;
     fillImage.fillAmount = 0.5f;
     fillImage.raycastTarget = false;
-    auto& barText = UiObject(scene, "BarLabel", top, -110, -480, 700, 70);
-    behaviour.barLabel = &AddText(barText, "%50", 48, Color::White());
+    auto& barText = UiObject(scene, "BarLabel", top, {.x = -110, .y = -480, .w = 700, .h = 70});
+    behaviour.barLabel = &AddText(barText, "%50", {.size = 48});
     behaviour.barFill = &fillImage;
 
-    auto& timerBack = UiObject(scene, "TimerBack", top, 390, -560, 170, 170);
-    AddImage(timerBack, "Circle", Color::Hex(0x1b2a49, 0.8f));
-    auto& timer = UiObject(scene, "Timer", top, 390, -560, 150, 150);
-    auto& timerImage = AddImage(timer, "Circle", Color::Hex(0xffd166));
+    auto& timerBack = UiObject(scene, "TimerBack", top, {.x = 390, .y = -560, .w = 170, .h = 170});
+    AddImage(timerBack, "Circle", Color::Hex(0x1b2a49, 0.8f), true);
+    auto& timer = UiObject(scene, "Timer", top, {.x = 390, .y = -560, .w = 150, .h = 150});
+    auto& timerImage = AddImage(timer, "Circle", Color::Hex(0xffd166), true);
     timerImage.fillMethod = engine::FillMethod::Radial360;
     timerImage.fillOrigin = 2;
     timerImage.fillAmount = 0.7f;
 
     // The button.
-    auto& press = UiObject(scene, "PlayButton", top, 0, -790, 560, 170);
-    auto& pressImage = AddImage(press, "Button", Color::Hex(0x3d8bd9));
+    auto& press = UiObject(scene, "PlayButton", top, {.y = -790, .w = 560, .h = 170});
+    auto& pressImage = AddImage(press, "Button", Color::Hex(0x3d8bd9), true);
     auto& button = press.Add<engine::Button>();
     button.targetGraphic = &pressImage;
     button.punchOnPress = true;
     button.AddListener([&behaviour] { behaviour.OnButtonPressed(); }, &behaviour);
-    auto& label = UiObject(scene, "Label", press, 0, 6, 560, 170);
-    AddText(label, "BAŞLA", 72, Color::White());
+    auto& label = UiObject(scene, "Label", press, {.y = 6, .w = 560, .h = 170});
+    AddText(label, "BAŞLA", {.size = 72});
 }
 
 void RenderTestScene::OnButtonPressed() {
@@ -167,7 +148,8 @@ void RenderTestScene::OnButtonPressed() {
     if (SoundManager::instance) SoundManager::instance->ButtonSound();
     if (barFill) {
         barFill->fillAmount = std::fmod(barFill->fillAmount + 0.1f + 1e-4f, 1.0f);
-        if (barLabel) barLabel->text = "%" + std::to_string(static_cast<int>(barFill->fillAmount * 100 + 0.5f));
+        if (barLabel)
+            barLabel->text = "%" + std::to_string(static_cast<int>(barFill->fillAmount * 100 + 0.5f));
     }
 }
 
@@ -178,7 +160,9 @@ void RenderTestScene::OnBubbleTapped(engine::SpriteRenderer& bubble) {
     bubble.color = Color::Hex(colors[static_cast<std::size_t>(bubbleTaps) % colors.size()]);
 }
 
-void RenderTestScene::OnApplicationQuit() { engine::PlayerPrefs::SetInt("RenderTestPresses", presses); }
+void RenderTestScene::OnApplicationQuit() {
+    engine::PlayerPrefs::SetInt("RenderTestPresses", presses);
+}
 
 nlohmann::ordered_json RenderTestScene::Describe() const {
     return {{"presses", presses}, {"bubbleTaps", bubbleTaps}};
