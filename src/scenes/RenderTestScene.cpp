@@ -7,19 +7,15 @@
 #include <cmath>
 #include <string>
 
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIDispatcher.h"
 #include "platform/ui/WorldText.h"
-#include "services/MusicManager.h"
 #include "services/SoundManager.h"
 
 using engine::Color;
