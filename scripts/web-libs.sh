@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 cache=${TESS_WEB_CACHE:-$HOME/.cache/tessaroon-web}
 prefix=$cache/prefix
-jobs=${TESS_WEB_JOBS:-$(($(nproc) > 6 ? 6 : $(nproc)))}
+jobs=${TESS_WEB_JOBS:-$(($(nproc) > 6 ? 6 : $(nproc)))}  # for each library
 mkdir -p "$cache/src" "$cache/build" "$prefix/include" "$prefix/lib"
 # Emscripten itself uses the system libraries Debian ships prebuilt with it (its cache is frozen).
 
@@ -51,13 +51,19 @@ build() {  # name debian-package folder-prefix builder
   local src
   src=$(source_of "$pkg" "$folder")
   local tag
-  tag="$name-$(basename "$src" | sed "s/^$folder-//")"
+  # The version and the recipe: a changed recipe builds the library again.
+  tag="$name-$(basename "$src" | sed "s/^$folder-//")-$(declare -f "$builder" cmake_lib | md5sum | cut -c1-8)"
   if have "$tag"; then return 0; fi
-  log "building $tag from Debian's source"
-  local t0=$SECONDS
-  "$builder" "$src"
-  touch "$(done_mark "$tag")"
-  log "$tag built in $((SECONDS - t0)) s"
+  # One builder per library at a time, also across runs of this script (play and test at once).
+  (
+    flock 9
+    if have "$tag"; then exit 0; fi
+    log "building $tag from Debian's source"
+    t0=$SECONDS
+    "$builder" "$src" || { log "$tag did not build (see $cache/build/$name.log)"; exit 1; }
+    touch "$(done_mark "$tag")"
+    log "$tag built in $((SECONDS - t0)) s"
+  ) 9>"$cache/build/$name.lock"
 }
 
 b_sdl2() {
@@ -70,11 +76,22 @@ b_freetype() {
 b_ttf() {
   cmake_lib sdl2_ttf "$1" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 }
-b_ogg() { cmake_lib ogg "$1" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF; }
-b_vorbis() { cmake_lib vorbis "$1" -DBUILD_TESTING=OFF; }
+# Ogg measures its integer types by running a test program, which the browser's toolchain cannot:
+# the sizes are those of wasm32.
+b_ogg() {
+  local sizes=()
+  for t in INT16:2 UINT16:2 INT32:4 UINT32:4 INT64:8 SHORT:2 INT:4 LONG:4 LONG_LONG:8; do
+    sizes+=("-DHAVE_${t%%:*}_SIZE=TRUE" "-D${t%%:*}_SIZE=${t##*:}")
+  done
+  cmake_lib ogg "$1" -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF "${sizes[@]}"
+}
+# Emscripten's toolchain looks for libraries under its own root only: name Ogg's files outright.
+b_vorbis() {
+  cmake_lib vorbis "$1" -DBUILD_TESTING=OFF -DOGG_LIBRARY="$prefix/lib/libogg.a" -DOGG_INCLUDE_DIR="$prefix/include"
+}
 b_mixer() {
   cmake_lib sdl2_mixer "$1" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF \
-    -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
+    -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
     -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVPACK=OFF
 }
 b_image() {
@@ -124,15 +141,26 @@ headers() {
 
 t0=$SECONDS
 headers
-build sdl2 libsdl2 libsdl2 b_sdl2
-build freetype freetype freetype b_freetype
-build sdl2_ttf libsdl2-ttf libsdl2-ttf b_ttf
-build ogg libogg libogg b_ogg
-build vorbis libvorbis libvorbis b_vorbis
-build sdl2_mixer libsdl2-mixer libsdl2-mixer b_mixer
-build sdl2_image libsdl2-image libsdl2-image b_image
-build box2d box2d box2d b_box2d
-build sqlite sqlite3 sqlite3 b_sqlite
-build pugixml pugixml pugixml b_pugixml
+# The sources first (apt's own lock would make parallel fetches fail), then the libraries that need
+# nothing of each other side by side; SDL2's add-ons once SDL2 and their codecs are there.
+for pkg in libsdl2 freetype libsdl2-ttf libogg libvorbis libsdl2-mixer libsdl2-image box2d sqlite3 pugixml; do
+  source_of "$pkg" >/dev/null
+done
+pids=()
+build sdl2 libsdl2 libsdl2 b_sdl2 & pids+=($!)
+build freetype freetype freetype b_freetype & pids+=($!)
+(build ogg libogg libogg b_ogg && build vorbis libvorbis libvorbis b_vorbis) & pids+=($!)
+build box2d box2d box2d b_box2d & pids+=($!)
+build sqlite sqlite3 sqlite3 b_sqlite & pids+=($!)
+build pugixml pugixml pugixml b_pugixml & pids+=($!)
+failed=0
+for p in "${pids[@]}"; do wait "$p" || failed=1; done
+[ "$failed" -eq 0 ] || { log "a library did not build (its log is in $cache/build)"; exit 1; }
+pids=()
+build sdl2_ttf libsdl2-ttf libsdl2-ttf b_ttf & pids+=($!)
+build sdl2_mixer libsdl2-mixer libsdl2-mixer b_mixer & pids+=($!)
+build sdl2_image libsdl2-image libsdl2-image b_image & pids+=($!)
+for p in "${pids[@]}"; do wait "$p" || failed=1; done
+[ "$failed" -eq 0 ] || { log "a library did not build (its log is in $cache/build)"; exit 1; }
 [ $((SECONDS - t0)) -gt 2 ] && log "libraries ready in $prefix ($((SECONDS - t0)) s)"
 exit 0
