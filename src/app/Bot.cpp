@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/AppOptions.h"
@@ -24,6 +26,12 @@
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "rewards/Achievement.h"
+#include "rewards/AchievementObject.h"
+#include "rewards/AchievementsPanel.h"
+#include "rewards/WheelController.h"
+#include "rewards/WheelGift.h"
 #include "scenes/SplashSceneBuilder.h"
 
 using engine::PlayerPrefs;
@@ -36,6 +44,7 @@ constexpr double kStartLimit = 30.0;  // seconds of game time from the splash to
 
 constexpr const char* kPlayButton = "Canvas/PlayButton";
 constexpr const char* kHomeButton = "Canvas/UpperInfoPanel/HomeButton";
+constexpr const char* kTurnButton = "PanelCanvas/WheelPanel/TurnButton";
 
 // Paths of the celebration screens, as the game scene authors them.
 constexpr const char* kInnerPopup = "CelebrationCanvas/InnerCategoryPopup";
@@ -110,6 +119,7 @@ bool Bot::OpenFromMenu() {
             kStartLimit, "reaching the menu"))
         return false;
     Advance(kFrame * 2);  // the menu's components have started
+    if (!SpinTheWheel() || !CollectAwards()) return false;
     if (!PressButton(kPlayButton, "the menu's play button opens classic play")) return false;
     return WaitUntil([this] { return Game().ActiveSceneName() == Constants::gameSceneName; }, kLevelLimit,
                      "the play button opening the game scene");
@@ -256,6 +266,44 @@ bool Bot::SpellWord(const std::u16string& text) {
                     Utf8(text) + "\" from the bubbles passes through another word of the level");
     for (const auto& piece : *taps)
         if (!TapPiece(piece)) return false;
+    return true;
+}
+
+// A waiting spin of the daily wheel is taken, and its gift booked by the slice the disc stopped at:
+// the disc turned by a slice's centre angle puts that slice under the pin.
+bool Bot::SpinTheWheel() {
+    auto* wheel = Game().FindInActiveScene<WheelController>();
+    if (!wheel || !wheel->innerWheel || PlayerPrefs::GetInt(Constants::dailyWheelCount) <= 0) return true;
+    if (!PressButton(kTurnButton, "the wheel's turn button spins while a spin waits")) return false;
+    if (!WaitUntil([wheel] { return !wheel->turning; }, kLevelLimit, "the wheel paying its gift"))
+        return false;
+    const std::size_t slices = wheel->innerWheel->ChildCount();
+    if (slices == 0) return true;
+    const float step = 360.0f / static_cast<float>(slices);
+    float at = std::fmod(wheel->innerWheel->GetRotation(), 360.0f);
+    if (at < 0) at += 360.0f;
+    const auto index = static_cast<std::size_t>(std::lround((at - step / 2) / step)) % slices;
+    const auto* gift = wheel->innerWheel->GetChild(index)->Owner().Get<WheelGift>();
+    books_.RewardPaid(gift ? std::atoi(gift->innerGift.c_str()) : 0);
+    return true;
+}
+
+// Every award waiting in the achievements panel is collected, and booked by the authored award of
+// its star.
+bool Bot::CollectAwards() {
+    auto* panel = Game().FindInActiveScene<AchievementsPanel>();
+    if (!panel || !panel->achievementParent) return true;
+    for (engine::Transform* child : std::vector<engine::Transform*>(panel->achievementParent->Children())) {
+        auto* row = child->Owner().Get<AchievementObject>();
+        Achievement* a = row ? row->achievement : nullptr;
+        if (!a || !a->canCollect || a->isFinished) continue;
+        const int award = a->achievementInfo->awardPerLevel[static_cast<std::size_t>(a->starLevel)];
+        engine::SceneObject* button = row->collectButton ? &row->collectButton->Owner() : nullptr;
+        const InputResult pressed =
+            button ? SimulatedInput::Press(*button) : InputResult{false, "no such button"};
+        if (!pressed.ok) return Fail("a waiting award's collect button collects: " + pressed.detail);
+        books_.RewardPaid(award);
+    }
     return true;
 }
 

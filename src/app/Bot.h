@@ -77,6 +77,8 @@ private:
     Outcome FinishLevel();
     bool MaybeChaosBetweenWords();
     bool LeaveToMenuAndBack();
+    bool SpinTheWheel();
+    bool CollectAwards();
     void PauseAndResume();
     bool PressButton(const char* path, const std::string& invariant);
     bool Active(const char* path);

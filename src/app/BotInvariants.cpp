@@ -1,6 +1,7 @@
 #include "app/BotInvariants.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/data/Text.h"
 
@@ -42,6 +43,12 @@ void BotInvariants::LevelCompleted() {
     expectedGems_ += InnerCategoryAward(levelSystem_, expectedLevel_);
     expectedLevel_ += 1;
     expectedFound_.clear();
+}
+
+void BotInvariants::RewardPaid(int gems) {
+    // The balance saturates rather than wrapping; so do the books.
+    expectedGems_ = static_cast<int>(
+        std::min<long long>(static_cast<long long>(expectedGems_) + gems, std::numeric_limits<int>::max()));
 }
 
 std::optional<std::string> BotInvariants::CheckBooks(const Books& now, int completedLevels) const {

@@ -40,6 +40,8 @@ public:
     void Begin(int storedLevel, int storedGems);
     // A level was completed: one level up, and its award.
     void LevelCompleted();
+    // Gems paid outside the levels: the wheel's gift, an achievement's star.
+    void RewardPaid(int gems);
     // The level is left with these words found; they must come back found when it opens again.
     void LeftWith(std::set<std::u16string> found) { expectedFound_ = std::move(found); }
 

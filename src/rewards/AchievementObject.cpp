@@ -50,7 +50,10 @@ void AchievementObject::ShowObjectInfo(Achievement& _achievement) {
     }
 
     const bool on = achievement->canCollect && !achievement->isFinished;
-    if (collectButtonImage) collectButtonImage->sprite = on ? collectButtonOn : collectButtonOff;
+    if (collectButtonImage) {
+        collectButtonImage->sprite = on ? collectButtonOn : collectButtonOff;
+        collectButtonImage->color = on ? collectButtonOnFace : collectButtonOffFace;
+    }
     if (collectButtonText) collectButtonText->color = on ? engine::Color::White() : collectButtonOffTextColor;
     if (textShadow) textShadow->SetActive(on);
 }

@@ -34,6 +34,7 @@ public:
     engine::Image* collectButtonImage = nullptr;
     engine::Text* collectButtonText = nullptr;
     std::string collectButtonOn, collectButtonOff;  // sprites
+    engine::Color collectButtonOnFace = engine::Color::White(), collectButtonOffFace = engine::Color::White();
     engine::Color collectButtonOffTextColor = engine::Color::Hex(0x9a9cb8);
     engine::SceneObject* textShadow = nullptr;  // the label's shadow, shown only when it can be collected
 

@@ -75,6 +75,8 @@ SceneObject& Row(engine::Scene& scene, engine::Transform* parent) {
     r.collectButtonOn = "Button";
     r.collectButtonOff = "Bar";
     r.collectButtonOffTextColor = kOffLabel;
+    r.collectButtonOnFace = kMint;
+    r.collectButtonOffFace = Color::Hex(0x3a4170);
     button.AddListener([&r] { r.CollectAward(); }, &r);
     return row;
 }

@@ -17,7 +17,6 @@
 #include "screens/ChangeScene.h"
 #include "screens/MenuController.h"
 
-using engine::Color;
 using engine::SceneObject;
 using namespace screenkit;
 
@@ -48,7 +47,7 @@ constexpr std::array<Slice, 8> kSlices = {{
 SceneObject& GemIcon(engine::Scene& scene, engine::Transform* parent) {
     auto& gem = scene.Create("GEMOBJ", parent);
     gem.Add<engine::RectTransform>().size = {110, 110};
-    AddImage(gem, "Gem", Color::White());
+    AddImage(gem, "Gem", Color::White()).preserveAspect = true;
     return gem;
 }
 
@@ -59,49 +58,55 @@ WheelController& BuildWheelPanel(engine::Scene& scene, SceneObject& panel, engin
     auto& wheel = panel.Add<WheelController>();
 
     // The panel's gem counter: its third child is the gem the paid gift flies to.
-    auto& gems = UiObject(scene, "WheelGems", panel, 0, 690, 360, 100);
-    AddImage(gems, "Bar", Color::Hex(0x0c1030, 0.9f));
-    AddText(UiObject(scene, "Caption", gems, 0, 80, 360, 50), Phrase("UI/Gems", "Elmas"), 34, Color::White());
-    auto& count = AddText(UiObject(scene, "GemCountText", gems, 30, 0, 220, 86), "0", 52, kGold);
-    AddIcon(scene, gems, "Gem", -120, 0, 80, Color::White(), "GemIcon");
+    auto& gems = UiObject(scene, "WheelGems", panel, {.y = 690, .w = 360, .h = 100});
+    AddImage(gems, "Bar", kTrack);
+    AddLabel(scene, gems, "Caption", {.y = 80, .w = 360, .h = 50}, Phrase("UI/Gems", "Elmas"), {.size = 34});
+    auto& count = AddLabel(scene, gems, "GemCountText", {.x = 30, .w = 220, .h = 86}, "0",
+                           {.size = 52, .color = kGold});
+    AddIcon(scene, gems, "Gem", {.x = -120, .w = 80, .h = 80}, Color::White(), "GemIcon");
 
     // The disc: every slice is a wedge from the centre, turned to its own angle. The disc's rotation
     // equal to a slice's angle puts that slice under the pin.
-    AddImage(UiObject(scene, "WheelShadow", panel, 0, kDiscY - 14, 2 * kRadius + 70, 2 * kRadius + 70),
+    const auto round = [](float size) { return Place{.y = kDiscY, .w = size, .h = size}; };
+    AddImage(UiObject(scene, "WheelShadow", panel,
+                      {.y = kDiscY - 14, .w = 2 * kRadius + 70, .h = 2 * kRadius + 70}),
              "Circle", Color::Hex(0x000000, 0.3f));
-    auto& back = UiObject(scene, "WheelBack", panel, 0, kDiscY, 2 * kRadius + 50, 2 * kRadius + 50);
-    AddImage(back, "Circle", kDeepNight);
-    auto& disc = UiObject(scene, "InnerWheel", panel, 0, kDiscY, 2 * kRadius, 2 * kRadius);
+    AddImage(UiObject(scene, "WheelBack", panel, round(2 * kRadius + 50)), "Circle", kDeepNight);
+    auto& disc = UiObject(scene, "InnerWheel", panel, round(2 * kRadius));
     const float step = 360.0f / static_cast<float>(kSlices.size());
     const float scale = kRadius / 240.0f;  // the slice sprite is drawn for a radius of 240
+    const float sliceHeight = 244 * scale;
+    // A slice's children are placed from its middle; these distances are from its tip, the disc's centre.
+    const auto fromTip = [sliceHeight](float r) { return r - sliceHeight / 2; };
     for (std::size_t i = 0; i < kSlices.size(); ++i) {
         const Slice& s = kSlices[i];
-        auto& slice = UiObject(scene, s.key, disc, 0, 0, 188 * scale, 244 * scale);
+        auto& slice = UiObject(scene, s.key, disc, {.w = 188 * scale, .h = sliceHeight});
         slice.Get<engine::RectTransform>()->pivot = {0.5f, 0.0f};  // the tip sits on the centre
         slice.GetTransform().localRotation = -(step * static_cast<float>(i) + step * 0.5f);
         AddImage(slice, "WheelSlice", s.face);
         slice.Add<WheelGift>().innerGift = s.gems;
-        UiObject(scene, "Point", slice, 0, kRadius, 10, 10);  // measured against the pin
-        UiObject(scene, "GemStart", slice, 0, kRadius * 0.62f, 10, 10);
-        AddIcon(scene, slice, "Gem", 0, kRadius * 0.82f, 64);
-        AddText(UiObject(scene, "Amount", slice, 0, kRadius * 0.62f, 150, 70), s.gems, 50, kInk);
+        UiObject(scene, "Point", slice,
+                 {.y = fromTip(kRadius), .w = 10, .h = 10});  // measured against the pin
+        UiObject(scene, "GemStart", slice, {.y = fromTip(kRadius * 0.62f), .w = 10, .h = 10});
+        AddIcon(scene, slice, "Gem", {.y = fromTip(kRadius * 0.82f), .w = 64, .h = 64});
+        AddLabel(scene, slice, "Amount", {.y = fromTip(kRadius * 0.62f), .w = 150, .h = 70}, s.gems,
+                 {.size = 50, .color = kInk});
     }
-    AddImage(UiObject(scene, "WheelRim", panel, 0, kDiscY, 2 * kRadius + 40, 2 * kRadius + 40), "WheelRim",
-             Color::White());
-    AddImage(UiObject(scene, "Hub", panel, 0, kDiscY, 120, 120), "Circle", kGold);
-    auto& pin = UiObject(scene, "Pin", panel, 0, kDiscY + kRadius + 20, 90, 120);
+    AddImage(UiObject(scene, "WheelRim", panel, round(2 * kRadius + 40)), "WheelRim", Color::White());
+    AddImage(UiObject(scene, "Hub", panel, round(120)), "Circle", kGold);
+    auto& pin = UiObject(scene, "Pin", panel, {.y = kDiscY + kRadius + 20, .w = 90, .h = 120});
     AddImage(pin, "WheelPointer", kAlert);
-    pin.GetTransform().localRotation = 180;  // the pointer's tip points down at the disc
 
     // The turn button, with the marker that the next spin costs a video.
-    auto& turn = AddButton(scene, "TurnButton", panel, 0, -460, 560, 160, "Button", kCoral);
-    AddText(UiObject(scene, "Label", turn.Owner(), 0, 0, 520, 140), Phrase("UI/Spin", "Çevir"), 70,
-            Color::White());
-    auto& video = UiObject(scene, "VideoIcon", turn.Owner(), 250, 60, 96, 96);
+    auto& turn =
+        *AddLabelledButton(scene, "TurnButton", panel, {.y = -460, .w = 560, .h = 160},
+                           {.face = kCoral, .label = Phrase("UI/Spin", "Çevir"), .text = {.size = 70}})
+             .button;
+    auto& video = UiObject(scene, "VideoIcon", turn.Owner(), {.x = 250, .y = 60, .w = 96, .h = 96});
     AddImage(video, "Circle", kMint);
-    AddIcon(scene, video, "IconVideo", 0, 0, 60);
-    AddText(UiObject(scene, "Offer", video, -250, -190, 700, 60),
-            Phrase("UI/ExtraSpin", "Video izle, bir kez daha çevir"), 38, kGold);
+    AddIcon(scene, video, "IconVideo", {.w = 60, .h = 60});
+    AddLabel(scene, video, "Offer", {.x = -250, .y = -190, .w = 700, .h = 60},
+             Phrase("UI/ExtraSpin", "Video izle, bir kez daha çevir"), {.size = 38, .color = kGold});
     video.SetActive(false);
     turn.AddListener([&wheel] { wheel.SelectRandomGift(); }, &wheel);
 

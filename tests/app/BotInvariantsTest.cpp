@@ -1,5 +1,7 @@
 #include "app/BotInvariants.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -123,3 +125,14 @@ TEST(BotInvariants, APauseChangesNothingOnTheBoard) {
 }
 
 }  // namespace
+
+// The wheel's gift and an achievement's star are paid outside the levels; the books count them, and
+// like the balance they stop at the largest count instead of wrapping.
+TEST_F(BotInvariantsBooks, CountRewardsPaidInTheMenu) {
+    books.RewardPaid(40);
+    books.RewardPaid(50);
+    EXPECT_FALSE(books.CheckBooks(Books{2, 240, 240}, 1));
+    EXPECT_TRUE(books.CheckBooks(Books{2, 150, 150}, 1));
+    books.RewardPaid(std::numeric_limits<int>::max());
+    EXPECT_EQ(books.ExpectedGems(), std::numeric_limits<int>::max());
+}

@@ -57,4 +57,29 @@ TEST(Bot, ASeededRunEndsTheSameEveryTime) {
     EXPECT_NE(SeededRun(12).frame, first.frame);
 }
 
+// The menu's rewards are the bot's too: it takes the waiting spin of the wheel and collects the waiting
+// award, and its books of the gem balance count both (a run that ends is a run whose books held).
+TEST(Bot, BooksTheWheelsGiftAndTheAchievementsAward) {
+    test::TempDir dir;
+    {
+        auto store = engine::PreferenceStore::Open(dir.Path() / "prefs.sqlite3");
+        ASSERT_NE(store, nullptr);
+        store->SetInt("TotalBudget", 100);
+        store->SetString(
+            "Achievements",
+            R"({"saveAchievementInfoList":[{"canCollect":true,"isCollected":false,"isFinished":false,)"
+            R"("sendEvent":true,"progress":30,"starLevel":0,"id":"words_found"}]})");
+        store->Save();
+    }
+    Bot bot(Quiet(dir, 2));
+    EXPECT_EQ(bot.Run(), 0) << bot.Failure();
+    auto store = engine::PreferenceStore::Open(dir.Path() / "prefs.sqlite3");
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("DailyWheelCount"), 0);  // the first day's spin was taken
+    EXPECT_NE(store->GetString("GiftList"), "");
+    EXPECT_NE(store->GetString("Achievements").find(R"("starLevel":1,"id":"words_found")"), std::string::npos)
+        << store->GetString("Achievements");
+    EXPECT_GT(store->GetInt("TotalBudget"), 100 + 50);
+}
+
 }  // namespace
