@@ -4,7 +4,8 @@
 // progress earned, and keeps every frame commit that another reader saw before the kill.
 //
 // TESS_CRASH_KILLS sets the number of kills (default a few dozen; fuzz/crash.sh runs a thousand),
-// TESS_CRASH_GAME the game binary to play (default the one of this build).
+// TESS_CRASH_GAME the game binary to play (default the one of this build), TESS_CRASH_MAX_MS the
+// longest wait before a kill (default 3000).
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,7 +120,9 @@ TEST(Crash, KilledAtRandomMomentsTheStoreLosesNothingCommitted) {
 
     std::mt19937 random(20261224);
     // Start-up (splash, loading, menu) takes the first second or so; most kills land in play.
-    std::uniform_int_distribution<int> delayMs(100, 3000);
+    // TESS_CRASH_MAX_MS stretches the longest wait, for runs that should land deeper in play.
+    const char* maxMs = std::getenv("TESS_CRASH_MAX_MS");
+    std::uniform_int_distribution<int> delayMs(100, maxMs ? std::max(200, std::atoi(maxMs)) : 3000);
     long long lastLevel = 0;
     long long levelsPlayed = 0;
     const int kills = KillsToRun();
