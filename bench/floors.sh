@@ -21,7 +21,7 @@ trap 'rm -rf "$out"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXI
 "$BUILD/bin/tess_floors" --benchmark_out="$out/floors.json" --benchmark_out_format=json \
     --benchmark_min_time=0.5 >/dev/null 2>&1
 "$BUILD/bin/tess_bench" --benchmark_out="$out/ours.json" --benchmark_out_format=json --benchmark_min_time=0.5 \
-    --benchmark_filter='BM_FrameOfFullBoard|BM_DrawGameSceneOffscreen|BM_LoadLevelOfTenWords|BM_LoadAllContent|BM_BotPlaysLevels|BM_SteadyFrameAllocations' \
+    --benchmark_filter='BM_FrameOfFullBoard|BM_DrawGameSceneOffscreen|BM_LoadLevelOfTenWords|BM_LoadAllContent|BM_BotPlaysLevels|BM_SteadyFrameAllocations|BM_SteadyDrawAllocations' \
     >/dev/null 2>&1
 
 # Start-up needs a display: a private Xvfb when there is none.
@@ -87,12 +87,14 @@ bot = ours.get("BM_BotPlaysLevels")
 if bot:
     lps = bot.get("levels/s", 0)
     rows.append(("headless bot", "–", f"{lps:.0f} levels/s", "–", "≥ 100 levels/s", "met" if lps >= 100 else "not met"))
-alloc = ours.get("BM_SteadyFrameAllocations")
-if alloc:
-    n = alloc.get("allocs/frame", -1)
-    rows.append(("heap allocations in a steady frame", "–", f"{n:.1f}", "–", "0", "met" if n == 0 else "not met"))
-else:
-    rows.append(("heap allocations in a steady frame", "–", "–", "–", "0", "not measured"))
+for key, name in (("BM_SteadyFrameAllocations", "heap allocations, steady logic frame"),
+                  ("BM_SteadyDrawAllocations", "heap allocations, steady drawn frame")):
+    alloc = ours.get(key)
+    if alloc:
+        n = alloc.get("allocs/frame", -1)
+        rows.append((name, "–", f"{n:.1f}", "–", "0", "met" if n == 0 else "not met"))
+    else:
+        rows.append((name, "–", "–", "–", "0", "not measured"))
 
 head = ("figure", "floor", "ours", "ratio", "goal", "")
 widths = [max(len(str(r[i])) for r in rows + [head]) for i in range(6)]

@@ -41,7 +41,14 @@ bool LevelManager::LoadLevelSystem() {
                       path);
         return false;
     }
-    return ReadLevelSystem(*text, levelSystemInfo, "level system " + path);
+    if (!lastReadText_.empty() && *text == lastReadText_) {
+        levelSystemInfo = lastRead_;
+        return true;
+    }
+    if (!ReadLevelSystem(*text, levelSystemInfo, "level system " + path)) return false;
+    lastReadText_ = *text;
+    lastRead_ = levelSystemInfo;
+    return true;
 }
 
 bool LevelManager::ReadLevelSystem(std::string_view text, LevelSystemInfo& out, const std::string& what) {

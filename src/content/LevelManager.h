@@ -39,4 +39,8 @@ public:
 
 private:
     bool activated_ = false;
+    // The classic game asks for its level system on every GetCategoryInfo; the same bytes are
+    // parsed once and the last good reading is handed out again.
+    static inline std::string lastReadText_;
+    static inline LevelSystemInfo lastRead_;
 };

@@ -130,6 +130,16 @@ TEST_F(LevelManagerTest, MissingOrBrokenLevelSystemMeansNoLevelsAndNoCrash) {
     }
 }
 
+TEST_F(LevelManagerTest, AChangedLevelSystemFileIsReadAgain) {
+    LevelManager levels;
+    for (int count : {7, 9, 7}) {
+        Write("LevelInfos/TR.json", R"({"levelInfo":[{"titleName":"T","innerLevel":[{"innerTitleName":"T1","innerLevelCount":)" +
+                                        std::to_string(count) + "}]}]}");
+        levels.GetCategoryInfo();
+        EXPECT_EQ(levels.packageInfo.levelCount, count);
+    }
+}
+
 TEST_F(LevelManagerTest, LevelSystemPathFollowsTheLanguageAndRefusesAnUnsafeCode) {
     Write("LevelInfos/EN.json", R"({"levelInfo":[{"titleName":"E","innerLevel":[{"innerTitleName":"E1","innerLevelCount":7}]}]})");
     LevelManager levels;

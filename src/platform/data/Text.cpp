@@ -20,7 +20,7 @@ std::u16string ToU16(const icu::UnicodeString& text)
 
 // Culture names use '-' ("tr-TR"); ICU reads them as language tags. Anything ICU does not know as
 // a tag falls back to the root locale, whose case rules are the language-neutral ones.
-icu::Locale LocaleOf(std::string_view cultureName)
+icu::Locale ParseLocale(std::string_view cultureName)
 {
     if (cultureName.empty()) {
         return icu::Locale::getRoot();
@@ -34,6 +34,20 @@ icu::Locale LocaleOf(std::string_view cultureName)
         return icu::Locale::getRoot();
     }
     return locale;
+}
+
+// Content upper-cases every word with the same culture: the tag is parsed once, not per word.
+const icu::Locale& LocaleOf(std::string_view cultureName)
+{
+    thread_local std::string lastName;
+    thread_local icu::Locale last;
+    thread_local bool parsed = false;
+    if (!parsed || cultureName != lastName) {
+        last = ParseLocale(cultureName);
+        lastName.assign(cultureName);
+        parsed = true;
+    }
+    return last;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <set>
 
 #include "platform/core/Runtime.h"
 #include "platform/ui/Canvas.h"
@@ -41,6 +40,14 @@ SDL_Texture* TextureFrom(SDL_Renderer* r, const Bitmap& b) {
 
 bool Near(float a, float b) { return std::abs(a - b) < 0.01f; }
 
+std::uint32_t Pack(SDL_Color c) {
+    return static_cast<std::uint32_t>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a;
+}
+SDL_Color Unpack(std::uint32_t v) {
+    return {static_cast<Uint8>(v >> 24), static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8),
+            static_cast<Uint8>(v)};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, const SpriteRegistry& sprites) : target_(target), sprites_(sprites) {
@@ -58,6 +65,13 @@ Renderer::~Renderer() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     for (auto& [key, tex] : tinted_)
         if (tex) SDL_DestroyTexture(tex);
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+}
+
+void Renderer::DestroyTexture(SDL_Texture* texture) {
+    if (!texture) return;
+    SDL_DestroyTexture(texture);
+    ++textureEpoch_;
 }
 
 void Renderer::Draw(Runtime& runtime) {
@@ -74,49 +88,155 @@ void Renderer::Draw(Runtime& runtime) {
     SDL_Rect clip{static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(std::ceil(vp.w)),
                   static_cast<int>(std::ceil(vp.h))};
     SDL_RenderSetClipRect(target_, &clip);
-    SDL_Color bg = ToSdl(backgroundColor);
-    SDL_SetRenderDrawColor(target_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(target_, &clip);
 
     ui_.clear();
     world_.clear();
     if (Scene* active = runtime.ActiveScene())
         for (const auto& root : active->Roots()) Collect(*root, 1, 0, false);
     for (const auto& root : runtime.PersistentScene().Roots()) Collect(*root, 1, 0, false);
-    std::stable_sort(ui_.begin(), ui_.end(), [](const UiItem& a, const UiItem& b) { return a.order < b.order; });
-    std::stable_sort(world_.begin(), world_.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    // Sorting order, then hierarchy order; std::sort on both keys, since a stable sort allocates.
+    std::sort(ui_.begin(), ui_.end(), [](const UiItem& a, const UiItem& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
 
-    auto drawUi = [this](const UiItem& item) {
-        if (auto* image = item.object->Get<Image>(); image && image->Enabled()) DrawImage(*image, item.alpha);
-        if (auto* text = item.object->Get<Text>(); text && text->Enabled()) DrawText(*text, item.alpha);
-    };
     std::size_t i = 0;
-    for (; i < ui_.size() && ui_[i].order < 0; ++i) drawUi(ui_[i]);
+    while (i < ui_.size() && ui_[i].order < 0) ++i;
+    DrawBackdrop(clip.x, clip.y, clip.w, clip.h, i);
     for (const WorldItem& w : world_) {
         if (auto* s = dynamic_cast<SpriteRenderer*>(w.component))
             DrawSprite(*s, w.alpha);
         else if (auto* t = dynamic_cast<WorldText*>(w.component))
             DrawWorldText(*t, w.alpha);
     }
-    for (; i < ui_.size(); ++i) drawUi(ui_[i]);
+    for (; i < ui_.size(); ++i) DrawUi(ui_[i]);
     SDL_RenderSetClipRect(target_, nullptr);
     if (frame_ % 60 == 0) EvictOldText();
 }
 
+void Renderer::DrawUi(const UiItem& item) {
+    if (item.image && item.image->Enabled()) DrawImage(*item.image, item.alpha);
+    if (item.text && item.text->Enabled()) DrawText(*item.text, item.alpha);
+}
+
+void Renderer::DrawBackdrop(int clipX, int clipY, int clipW, int clipH, std::size_t count) {
+    const SDL_Rect clip{clipX, clipY, clipW, clipH};
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    recording_ = true;
+    for (std::size_t k = 0; k < count; ++k) DrawUi(ui_[k]);
+    recording_ = false;
+    SDL_Color bg = ToSdl(backgroundColor);
+    bg.a = 255;
+    const std::uint32_t fill = Pack(bg);
+    const bool sameAsLast = fill == backdropFill_ && backdropClip_ == std::array{clipX, clipY, clipW, clipH} &&
+                            backdropEpoch_ == textureEpoch_ && commands_ == backdropCommands_ &&
+                            vertices_ == backdropVertices_ && indices_ == backdropIndices_;
+    backdropChanges_ = sameAsLast ? 0 : backdropChanges_ + 1;
+    std::swap(commands_, backdropCommands_);
+    std::swap(vertices_, backdropVertices_);
+    std::swap(indices_, backdropIndices_);
+    backdropFill_ = fill;
+    backdropClip_ = {clipX, clipY, clipW, clipH};
+    backdropEpoch_ = textureEpoch_;
+    auto paint = [&] {
+        // The fill is opaque: written, not blended.
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(target_, &clip);
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+        Replay(backdropCommands_, backdropVertices_, backdropIndices_);
+    };
+    auto copy = [&] {
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(target_, backdrop_, &clip, &clip);
+    };
+    if (sameAsLast && backdrop_ && backdropValid_) return copy();
+    // A backdrop that moves frame after frame is drawn straight; it is kept again once it settles.
+    const bool keep = sameAsLast || backdropChanges_ <= 1;
+    const int w = camera_.OutputWidth(), h = camera_.OutputHeight();
+    if (keep && (!backdrop_ || backdropW_ != w || backdropH_ != h) && SDL_RenderTargetSupported(target_)) {
+        if (backdrop_) SDL_DestroyTexture(backdrop_);
+        backdrop_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        backdropW_ = w;
+        backdropH_ = h;
+        if (!backdrop_) spdlog::debug("render: no backdrop picture ({}); drawing it every frame", SDL_GetError());
+    }
+    backdropValid_ = false;
+    if (keep && backdrop_ && SDL_SetRenderTarget(target_, backdrop_) == 0) {
+        SDL_RenderSetClipRect(target_, &clip);
+        paint();
+        SDL_SetRenderTarget(target_, nullptr);
+        SDL_RenderSetClipRect(target_, &clip);
+        backdropValid_ = true;
+        return copy();
+    }
+    paint();
+}
+
+void Renderer::Replay(const std::vector<Command>& commands, const std::vector<Vertex>& vertices,
+                      const std::vector<int>& indices) {
+    for (const Command& c : commands) {
+        if (c.vertexCount == 0) {
+            SDL_Color k = Unpack(c.rgba);
+            SDL_Rect src{c.srcX, c.srcY, c.srcW, c.srcH};
+            SDL_FRect dst{c.dstX, c.dstY, c.dstW, c.dstH};
+            SDL_SetTextureColorMod(c.texture, k.r, k.g, k.b);
+            SDL_SetTextureAlphaMod(c.texture, k.a);
+            SDL_RenderCopyF(target_, c.texture, &src, &dst);
+        } else {
+            SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(c.texture, 255);
+            if (SDL_RenderGeometry(target_, c.texture, reinterpret_cast<const SDL_Vertex*>(&vertices[c.firstVertex]),
+                                   c.vertexCount, &indices[c.firstIndex], c.indexCount) != 0)
+                spdlog::debug("render: geometry refused ({})", SDL_GetError());
+        }
+    }
+}
+
+void Renderer::Geometry(SDL_Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount) {
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, r) == offsetof(SDL_Vertex, color) &&
+                  offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+    if (recording_) {
+        commands_.push_back({tex, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<int>(vertices_.size()), vertexCount,
+                             static_cast<int>(indices_.size()), indexCount});
+        vertices_.insert(vertices_.end(), v, v + vertexCount);
+        indices_.insert(indices_.end(), idx, idx + indexCount);
+        return;
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    if (SDL_RenderGeometry(target_, tex, reinterpret_cast<const SDL_Vertex*>(v), vertexCount, idx, indexCount) != 0)
+        spdlog::debug("render: geometry refused ({})", SDL_GetError());
+}
+
 void Renderer::Collect(SceneObject& object, float alpha, int canvasOrder, bool inCanvas) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    Image* image = nullptr;  // the first of each, as Get would find it; drawn when enabled
+    Text* text = nullptr;
     bool hasUi = false;
     for (const auto& c : object.Components()) {
         Component* comp = c.get();
-        if (!comp->Enabled() || comp->IsDestroyed()) continue;
+        if (comp->IsDestroyed()) continue;
+        if (auto* i = dynamic_cast<Image*>(comp)) {
+            if (!image) image = i;
+            hasUi = hasUi || i->Enabled();
+            continue;
+        }
+        if (auto* x = dynamic_cast<Text*>(comp)) {
+            if (!text) text = x;
+            hasUi = hasUi || x->Enabled();
+            continue;
+        }
+        if (!comp->Enabled()) continue;
         if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
             alpha *= g->alpha;
         } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
             canvasOrder = canvas->sortingOrder;
             inCanvas = true;
-        } else if (dynamic_cast<Image*>(comp) || dynamic_cast<Text*>(comp)) {
-            hasUi = true;
         } else if (auto* s = dynamic_cast<SpriteRenderer*>(comp)) {
             world_.push_back({s->sortingOrder, world_.size(), s, alpha});
         } else if (auto* t = dynamic_cast<WorldText*>(comp)) {
@@ -124,7 +244,7 @@ void Renderer::Collect(SceneObject& object, float alpha, int canvasOrder, bool i
         }
     }
     if (alpha <= 0) return;  // a faded-out group hides everything below it
-    if (hasUi) ui_.push_back({inCanvas ? canvasOrder : 0, &object, alpha});
+    if (hasUi) ui_.push_back({inCanvas ? canvasOrder : 0, ui_.size(), image, text, alpha});
     for (Transform* child : object.GetTransform().Children()) Collect(child->Owner(), alpha, canvasOrder, inCanvas);
 }
 
@@ -158,12 +278,11 @@ SDL_Texture* Renderer::TintedSprite(const std::string& name, const Sprite** spri
     SDL_Texture* base = SpriteTexture(name, sprite);
     SDL_Color c = ToSdl(color);
     if (!pretint_ || !base || (c.r == 255 && c.g == 255 && c.b == 255)) return base;
-    std::string key = (*sprite ? name : std::string()) + '#' + std::to_string(c.r << 16 | c.g << 8 | c.b);
+    const TintKey key{*sprite, static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b)};
     auto it = tinted_.find(key);
     if (it == tinted_.end()) {
         if (tinted_.size() > 256) {  // colours being tweened: start over rather than grow
-            for (auto& [k, tex] : tinted_)
-                if (tex) SDL_DestroyTexture(tex);
+            for (auto& [k, tex] : tinted_) DestroyTexture(tex);
             tinted_.clear();
         }
         Bitmap copy = *sprite ? (*sprite)->pixels : Bitmap(4, 4);
@@ -206,36 +325,35 @@ void Renderer::Quad(SDL_Texture* tex, const Transform& t, std::array<Corner, 4> 
         float left = std::round(p[1].x), top = std::round(p[1].y);
         SDL_FRect dst{left, top, std::round(p[3].x) - left, std::round(p[3].y) - top};
         if (dst.w <= 0 || dst.h <= 0) return;
+        if (recording_) {
+            commands_.push_back({tex, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, Pack(c), 0, 0, 0, 0});
+            return;
+        }
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         SDL_RenderCopyF(target_, tex, &src, &dst);
         return;
     }
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, c, {Clamp01(q[i].uv.x), Clamp01(q[i].uv.y)}};
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {p[i].x, p[i].y, c.r, c.g, c.b, c.a, Clamp01(q[i].uv.x), Clamp01(q[i].uv.y)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(target_, tex, v, 4, idx, 6);
+    Geometry(tex, v, 4, idx, 6);
 }
 
 void Renderer::Polygon(SDL_Texture* tex, const Transform& t, const std::vector<Corner>& fan, Color color) {
     if (fan.size() < 3) return;
     SDL_Color c = ToSdl(color);
-    std::vector<SDL_Vertex> v;
-    v.reserve(fan.size());
+    fanVertices_.clear();
     for (const Corner& k : fan) {
         Vec2 p = camera_.WorldToPixel(t.TransformPoint(k.local));
         // SDL refuses the whole call for a coordinate a rounding error outside 0..1.
-        v.push_back({{p.x, p.y}, c, {Clamp01(k.uv.x), Clamp01(k.uv.y)}});
+        fanVertices_.push_back({p.x, p.y, c.r, c.g, c.b, c.a, Clamp01(k.uv.x), Clamp01(k.uv.y)});
     }
-    std::vector<int> idx;
-    for (std::size_t i = 1; i + 1 < fan.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    if (SDL_RenderGeometry(target_, tex, v.data(), static_cast<int>(v.size()), idx.data(),
-                           static_cast<int>(idx.size())) != 0)
-        spdlog::debug("render: geometry refused ({})", SDL_GetError());
+    fanIndices_.clear();
+    for (std::size_t i = 1; i + 1 < fan.size(); ++i)
+        fanIndices_.insert(fanIndices_.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    Geometry(tex, fanVertices_.data(), static_cast<int>(fanVertices_.size()), fanIndices_.data(),
+             static_cast<int>(fanIndices_.size()));
     ++stats_.quads;
 }
 
@@ -248,15 +366,17 @@ void Renderer::SlicedQuads(SDL_Texture* tex, const Sprite& sprite, const Transfo
     // A rect smaller than its corners shrinks them so they still meet.
     float bx = std::min(b, w / 2), by = std::min(b, h / 2);
     bx = by = std::min(bx, by);
-    std::vector<float> xs{x0, x1}, us{0, 1}, ys{y0, y1}, vs{1, 0};
+    std::array<float, 4> xs{x0, x1}, us{0, 1}, ys{y0, y1}, vs{1, 0};
+    std::size_t n = 2;
     if (b > 0) {
         xs = {x0, x0 + bx, x1 - bx, x1};
         us = {0, b / sw, 1 - b / sw, 1};
         ys = {y0, y0 + by, y1 - by, y1};
         vs = {1, 1 - b / sh, b / sh, 0};
+        n = 4;
     }
-    for (std::size_t j = 0; j + 1 < ys.size(); ++j)
-        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+    for (std::size_t j = 0; j + 1 < n; ++j)
+        for (std::size_t i = 0; i + 1 < n; ++i) {
             float ax = std::max(xs[i], cx0), bxx = std::min(xs[i + 1], cx1);
             float ay = std::max(ys[j], cy0), byy = std::min(ys[j + 1], cy1);
             if (bxx - ax <= 1e-4f || byy - ay <= 1e-4f) continue;
@@ -316,16 +436,20 @@ void Renderer::DrawImage(Image& image, float alpha) {
         float mx = (x0 + x1) / 2, my = (y0 + y1) / 2, hw = (x1 - x0) / 2, hh = (y1 - y0) / 2;
         float start = std::array<float, 4>{-kPi / 2, 0, kPi / 2, kPi}[std::clamp(image.fillOrigin, 0, 3)];
         float sweep = f * 2 * kPi;
-        std::set<float> steps;
-        for (int k = 0; k <= 64; ++k) steps.insert(sweep * k / 64);
+        steps_.clear();
+        for (int k = 0; k <= 64; ++k) steps_.push_back(sweep * k / 64);
         float ca = std::atan2(hh, hw);
         for (float corner : {ca, kPi - ca, -kPi + ca, -ca}) {
             float s = std::fmod(start - corner + 4 * kPi, 2 * kPi);
-            if (s > 0 && s < sweep) steps.insert(s);
+            if (s > 0 && s < sweep) steps_.push_back(s);
         }
+        std::sort(steps_.begin(), steps_.end());
+        steps_.erase(std::unique(steps_.begin(), steps_.end()), steps_.end());
         auto uvAt = [&](float x, float y) { return Vec2{(x - x0) / (x1 - x0), 1 - (y - y0) / (y1 - y0)}; };
-        std::vector<Corner> fan{{{mx, my, 0}, uvAt(mx, my)}};
-        for (float s : steps) {
+        std::vector<Corner>& fan = fan_;
+        fan.clear();
+        fan.push_back({{mx, my, 0}, uvAt(mx, my)});
+        for (float s : steps_) {
             float a = start - s;
             float c = std::cos(a), sn = std::sin(a);
             float d = std::min(std::abs(c) > 1e-6f ? hw / std::abs(c) : 1e9f, std::abs(sn) > 1e-6f ? hh / std::abs(sn) : 1e9f);
@@ -345,7 +469,7 @@ Renderer::TextEntry* Renderer::RenderedText(const void* key, std::uint64_t versi
     e.lastFrame = frame_;
     if (e.texture && e.version == version && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth && e.text == text)
         return &e;
-    if (e.texture) SDL_DestroyTexture(e.texture);
+    DestroyTexture(e.texture);
     e = TextEntry{version, text, pixelSize, wrapWidth, nullptr, 0, 0, frame_};
     TTF_Font* font = fonts_.Get(pixelSize, bold);
     if (!font) return nullptr;
@@ -437,7 +561,7 @@ void Renderer::DrawWorldText(WorldText& text, float alpha) {
 void Renderer::EvictOldText() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (it->second.lastFrame + 120 < frame_) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            DestroyTexture(it->second.texture);
             it = texts_.erase(it);
         } else {
             ++it;

@@ -73,8 +73,36 @@ private:
     };
     struct UiItem {
         int order;
-        SceneObject* object;
+        std::size_t sequence;  // hierarchy order among equal sorting orders
+        Image* image;  // either may be null
+        Text* text;
         float alpha;
+    };
+    // One draw call of the backdrop, kept so that an unchanged backdrop is not drawn again.
+    struct Command {
+        SDL_Texture* texture;
+        int srcX, srcY, srcW, srcH;
+        float dstX, dstY, dstW, dstH;
+        std::uint32_t rgba;
+        int firstVertex, vertexCount, firstIndex, indexCount;  // vertexCount 0: a plain copy
+        bool operator==(const Command&) const = default;
+    };
+    // The layout of SDL_Vertex, so recorded geometry is handed to SDL as it is.
+    struct Vertex {
+        float x, y;
+        std::uint8_t r, g, b, a;
+        float u, v;
+        bool operator==(const Vertex&) const = default;
+    };
+    struct TintKey {
+        const Sprite* sprite;  // null: the plain white square
+        std::uint32_t rgb;
+        bool operator==(const TintKey&) const = default;
+    };
+    struct TintKeyHash {
+        std::size_t operator()(const TintKey& k) const {
+            return std::hash<const void*>()(k.sprite) ^ (static_cast<std::size_t>(k.rgb) * 0x9e3779b97f4a7c15ull);
+        }
     };
     struct WorldItem {
         int order;
@@ -101,6 +129,15 @@ private:
                      float y1, float clipX0, float clipY0, float clipX1, float clipY1, Color color);
     float LocalToPixelScale(const Transform& t) const;
     void EvictOldText();
+    void DestroyTexture(SDL_Texture* texture);
+    // The UI behind the board (canvases below 0) hardly ever changes, yet its full-screen pictures
+    // are the dearest to blend: it is drawn once into a picture of its own and copied unblended
+    // each frame until one of its draw calls differs.
+    void DrawBackdrop(int clipX, int clipY, int clipW, int clipH, std::size_t count);
+    void Replay(const std::vector<Command>& commands, const std::vector<Vertex>& vertices,
+                const std::vector<int>& indices);
+    void Geometry(SDL_Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount);
+    void DrawUi(const UiItem& item);
 
     SDL_Renderer* target_;
     const SpriteRegistry& sprites_;
@@ -109,12 +146,30 @@ private:
     std::unordered_map<std::string, SDL_Texture*> spriteTextures_;
     SDL_Texture* white_ = nullptr;
     bool pretint_ = false;
-    std::unordered_map<std::string, SDL_Texture*> tinted_;
+    std::unordered_map<TintKey, SDL_Texture*, TintKeyHash> tinted_;
     std::unordered_map<const void*, TextEntry> texts_;
     std::vector<UiItem> ui_;
     std::vector<WorldItem> world_;
     std::uint64_t frame_ = 0;
     Stats stats_;
+    // Backdrop recording: while `recording_`, quads and polygons land in the lists instead of the target.
+    bool recording_ = false;
+    std::vector<Command> commands_, backdropCommands_;
+    std::vector<Vertex> vertices_, backdropVertices_;
+    std::vector<int> indices_, backdropIndices_;
+    SDL_Texture* backdrop_ = nullptr;
+    int backdropW_ = 0, backdropH_ = 0;
+    std::array<int, 4> backdropClip_{};
+    std::uint32_t backdropFill_ = 0;
+    std::uint64_t backdropEpoch_ = 0;
+    std::uint64_t textureEpoch_ = 1;  // moves on whenever a texture is destroyed (its address may come back)
+    bool backdropValid_ = false;  // the picture holds the last recorded backdrop
+    int backdropChanges_ = 0;         // frames in a row the backdrop was different
+    // Reused by Polygon and the radial fill so a steady frame does not allocate.
+    std::vector<Corner> fan_;
+    std::vector<float> steps_;
+    std::vector<int> fanIndices_;
+    std::vector<Vertex> fanVertices_;
 };
 
 }  // namespace engine

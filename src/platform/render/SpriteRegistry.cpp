@@ -6,12 +6,23 @@ namespace engine {
 
 void SpriteRegistry::Add(Sprite sprite) {
     std::string name = sprite.name;
-    sprites_.insert_or_assign(std::move(name), std::move(sprite));
+    sprites_.insert_or_assign(std::move(name), Entry{nullptr, std::move(sprite)});
+}
+
+void SpriteRegistry::Add(std::string name, std::function<Sprite()> painter) {
+    sprites_.insert_or_assign(std::move(name), Entry{std::move(painter), std::nullopt});
 }
 
 const Sprite* SpriteRegistry::Find(const std::string& name) const {
     auto it = sprites_.find(name);
-    return it == sprites_.end() ? nullptr : &it->second;
+    if (it == sprites_.end()) return nullptr;
+    Entry& e = it->second;
+    if (!e.sprite) {
+        e.sprite = e.painter ? e.painter() : Sprite{};
+        e.sprite->name = it->first;
+        e.painter = nullptr;
+    }
+    return &*e.sprite;
 }
 
 std::vector<std::string> SpriteRegistry::Names() const {

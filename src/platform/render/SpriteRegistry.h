@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,19 +18,27 @@ struct Sprite {
     float pixelsPerUnit = 100;  // world size of a sprite renderer's picture = pixels / this
 };
 
-// Sprites by name. The game's own art is painted into it at start (SpriteArt); more can be added.
+// Sprites by name. The game's own art (SpriteArt) is added as painters, each run the first time its
+// sprite is looked up; more can be added, painted or not.
 class SpriteRegistry {
 public:
     void Add(Sprite sprite);
+    void Add(std::string name, std::function<Sprite()> painter);
+    // Paints the sprite on its first look-up; the pointer stays valid while the registry lives.
     const Sprite* Find(const std::string& name) const;
     std::vector<std::string> Names() const;
     std::size_t Count() const { return sprites_.size(); }
 
-    // The game's art, painted once per process on first use (it never changes afterwards).
+    // The game's art, each sprite painted once per process on first use (it never changes afterwards).
     static const SpriteRegistry& Standard();
 
 private:
-    std::map<std::string, Sprite, std::less<>> sprites_;
+    struct Entry {
+        std::function<Sprite()> painter;
+        std::optional<Sprite> sprite;
+    };
+    // Painting on look-up fills entries in; what a name stands for never changes.
+    mutable std::map<std::string, Entry, std::less<>> sprites_;
 };
 
 }  // namespace engine

@@ -224,6 +224,24 @@ TEST(Sprites, TheGameArtIsThereByName) {
     EXPECT_EQ(reg.Find("NoSuchSprite"), nullptr);
 }
 
+TEST(Sprites, APainterRunsOnItsFirstLookUpOnly) {
+    engine::SpriteRegistry reg;
+    int painted = 0;
+    reg.Add("Dot", [&painted] {
+        ++painted;
+        engine::Sprite s;
+        s.pixels = engine::Bitmap(4, 4);
+        return s;
+    });
+    EXPECT_EQ(reg.Names(), std::vector<std::string>{"Dot"});
+    EXPECT_EQ(painted, 0);
+    const auto* first = reg.Find("Dot");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name, "Dot");
+    EXPECT_EQ(reg.Find("Dot"), first);
+    EXPECT_EQ(painted, 1);
+}
+
 TEST_F(RendererTest, AMissingSpriteDrawsAPlainRectangle) {
     auto& o = Ui("Odd", 0, 0, 200, 200);
     Img(o, Color::Hex(0xff00ff), "NoSuchSprite");
@@ -241,5 +259,64 @@ TEST_F(RendererTest, SlicedPanelsKeepTheirCornersRound) {
     EXPECT_TRUE(Close(At(-499, 149), bg, 0.05f));
     EXPECT_FALSE(Close(At(-400, 140), bg, 0.05f));
 }
+
+// The backdrop (canvases below 0) is kept as a picture between frames; whatever changes in it must
+// show in the very next frame, and the kept picture must match a backdrop drawn straight.
+struct BackdropChange {
+    const char* name;
+    void (*apply)(engine::SceneObject& sky, engine::SceneObject& glow, engine::Text& label);
+};
+
+class BackdropKept : public RendererTest, public testing::WithParamInterface<BackdropChange> {
+protected:
+    std::vector<std::uint32_t> Picture() {
+        std::vector<std::uint32_t> px;
+        for (int y = 0; y < 1920; y += 7)
+            for (int x = 0; x < 1080; x += 7) {
+                Color c = out.PixelAt(x, y);
+                px.push_back(static_cast<std::uint32_t>(c.r * 255) << 16 | static_cast<std::uint32_t>(c.g * 255) << 8 |
+                             static_cast<std::uint32_t>(c.b * 255));
+            }
+        return px;
+    }
+};
+
+TEST_P(BackdropKept, AChangeShowsInTheNextFrameAndTheKeptPictureMatches) {
+    auto& back = engine::Canvas::Create(*rt.ActiveScene(), "Backdrop");
+    back.sortingOrder = -1;
+    auto& sky = rt.ActiveScene()->Create("Sky", back.Owner());
+    sky.Add<engine::RectTransform>().size = {1080, 1920};
+    Img(sky, Color::Hex(0x101040));
+    auto& glow = rt.ActiveScene()->Create("Glow", back.Owner());
+    glow.Add<engine::RectTransform>().size = {400, 400};
+    Img(glow, Color::Hex(0xffffff, 0.5f), "Glow");
+    auto& caption = rt.ActiveScene()->Create("Caption", back.Owner());
+    caption.GetTransform().localPosition = {0, 600, 0};
+    caption.Add<engine::RectTransform>().size = {800, 200};
+    auto& label = caption.Add<engine::Text>();
+    label.text = "GECE";
+    label.fontSize = 120;
+    Draw();
+    Draw();  // kept and copied
+    const auto keptBefore = Picture();
+    GetParam().apply(sky, glow, label);
+    Draw();
+    const auto straight = Picture();
+    EXPECT_NE(straight, keptBefore) << "the change did not show at once";
+    Draw();
+    Draw();
+    EXPECT_EQ(Picture(), straight) << "the kept picture differs from the one drawn straight";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Renderer, BackdropKept,
+    testing::Values(
+        BackdropChange{"colour", [](auto&, engine::SceneObject& g, auto&) { g.Get<engine::Image>()->color = Color::Hex(0xff0000); }},
+        BackdropChange{"moved", [](auto&, engine::SceneObject& g, auto&) { g.GetTransform().localPosition = {300, 0, 0}; }},
+        // A turned picture is drawn as geometry rather than a copy.
+        BackdropChange{"turned", [](engine::SceneObject& sky, auto&, auto&) { sky.GetTransform().localRotation = 30; }},
+        BackdropChange{"hidden", [](auto&, engine::SceneObject& g, auto&) { g.SetActive(false); }},
+        BackdropChange{"text", [](auto&, auto&, engine::Text& t) { t.text = "SABAH GÜNEŞİ"; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
