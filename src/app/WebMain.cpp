@@ -56,6 +56,13 @@ AppSettings LoadSettings() {
 
 void Frame() {
     engine::Runtime& runtime = g_game->boot->Runtime();
+    // A display faster than the game's rate (120 Hz phones) gets a game frame every other animation
+    // frame instead of the window's wait, which would hold the browser's only thread.
+    static double last = 0;
+    const double now = emscripten_get_now();
+    const int fps = runtime.targetFrameRate > 0 ? runtime.targetFrameRate : 60;
+    if (last > 0 && now - last < 1000.0 / fps - 2.0) return;
+    last = now;
     g_game->boot->Loop().Frame();
     tess_after_frame(runtime.ActiveSceneName().c_str());
     if (runtime.QuitRequested()) {

@@ -7,7 +7,8 @@ Serves SITE_DIR on 127.0.0.1, runs the text test of the browser build when it wa
 (../web-tests/text.html: the case mapping on the desktop's table of cases), opens the page at a phone's size (390 x 844 CSS px), waits for the menu,
 taps the play button and then the bubbles of level 1 at their places on the page (as a finger
 would), sees the level advance, reloads the page and finds the progress kept. Writes level1.png
-(the board of level 1) and browser-test.json (sizes and timings) to the output folder. Exits 0 when
+(the board of level 1, level1-lesson.png
+while the wizard's first lesson plays) and browser-test.json (sizes and timings) to the output folder. Exits 0 when
 everything held; otherwise names what did not.
 
 The DevTools client is our own: a WebSocket of a few lines over the standard library.
@@ -197,7 +198,8 @@ class Game:
 
     def scene_reached(self, name):
         try:
-            return self.dt.evaluate(f"(window.tessaroon && window.tessaroon.timings.scenes[{json.dumps(name)}]) || null")
+            return self.dt.evaluate(f"(!window.beforeReload && window.tessaroon && "
+                                    f"window.tessaroon.timings.scenes[{json.dumps(name)}]) || null")
         except Failure:
             return None  # the page is between two documents (a reload)
 
@@ -338,12 +340,14 @@ def run(site, out):
         level = game.find(game.state(), "Canvas/UpperInfoPanel/CategoryInfo/LevelBadge/LevelNumber")
         report["board_level_text"] = level.get("text") if level else None
         shot = dt.call("Page.captureScreenshot", format="png")
-        (Path(out) / "level1.png").write_bytes(base64.b64decode(shot["data"]))
+        (Path(out) / "level1-lesson.png").write_bytes(base64.b64decode(shot["data"]))
 
         # Level 1 opens with the wizard's first lesson, which plays by itself; the board is the
         # player's once it has reached its end.
         game.wait("the first lesson to reach its end", lambda: (game.pref_int("Tutorial") or 0) >= 1, 60)
         time.sleep(0.5)
+        shot = dt.call("Page.captureScreenshot", format="png")
+        (Path(out) / "level1.png").write_bytes(base64.b64decode(shot["data"]))
         report["taps"] = play_level(game)
         try:
             game.wait("the level to advance", lambda: (game.pref_int("UserLevel") or 0) > report["level_before"], 30)
@@ -356,6 +360,7 @@ def run(site, out):
         game.wait("the store written to IndexedDB",
                   lambda: dt.evaluate("!window.tessaroon.storePending() && window.tessaroon.storeWrites() > 0"), 20)
 
+        dt.evaluate("window.beforeReload = true")  # gone once the new document is there
         dt.call("Page.reload", ignoreCache=False)
         game.wait("the main menu after the reload", lambda: game.scene_reached("MainMenuScene"), 90)
         report["level_after_reload"] = game.pref_int("UserLevel")
