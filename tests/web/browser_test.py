@@ -346,8 +346,14 @@ def run(site, out):
         # player's once it has reached its end.
         game.wait("the first lesson to reach its end", lambda: (game.pref_int("Tutorial") or 0) >= 1, 60)
         time.sleep(0.5)
-        shot = dt.call("Page.captureScreenshot", format="png")
-        (Path(out) / "level1.png").write_bytes(base64.b64decode(shot["data"]))
+        shot = base64.b64decode(dt.call("Page.captureScreenshot", format="png")["data"])
+        (Path(out) / "level1.png").write_bytes(shot)
+        # A drawn board (cells, bubbles, letters) is a picture of some 100 KB; a canvas that shows
+        # only the background colour packs into a few.
+        report["level1_png_bytes"] = len(shot)
+        if len(shot) < 30000:
+            raise Failure(f"the board of level 1 is not drawn: its screenshot is a bare background "
+                          f"({len(shot)} bytes, {Path(out) / 'level1.png'})")
         report["taps"] = play_level(game)
         try:
             game.wait("the level to advance", lambda: (game.pref_int("UserLevel") or 0) > report["level_before"], 30)
