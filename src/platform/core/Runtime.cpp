@@ -321,21 +321,52 @@ void Runtime::RunPendingAwake() {
     while (!pendingAwake_.empty()) {
         auto pending = std::move(pendingAwake_);
         pendingAwake_.clear();
-        // Hierarchy order: walk the scenes and pick the pending components as they come.
-        std::unordered_set<Component*> set(pending.begin(), pending.end());
-        std::vector<Component*> ordered;
-        auto visit = [&](Scene& s) {
-            std::vector<SceneObject*> all;
-            for (auto& r : s.roots_) CollectHierarchy(*r, all);
-            for (auto* o : all)
-                for (auto& c : o->components_)
-                    if (set.count(c.get())) ordered.push_back(c.get());
-        };
-        visit(*persistent_);
-        if (active_) visit(*active_);
-        for (Component* c : ordered)
+        // Hierarchy order, told by each component's own place rather than by walking both whole
+        // scenes for every object made from a template. Components no longer in a scene are left.
+        std::vector<std::pair<std::vector<std::size_t>, Component*>> ordered;
+        ordered.reserve(pending.size());
+        for (Component* c : pending) {
+            std::vector<std::size_t> place;
+            if (HierarchyPlace(*c, place)) ordered.emplace_back(std::move(place), c);
+        }
+        std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        ordered.erase(std::unique(ordered.begin(), ordered.end(),
+                                  [](const auto& a, const auto& b) { return a.second == b.second; }),
+                      ordered.end());
+        for (const auto& [place, c] : ordered)
             if (c->owner_->ActiveInHierarchy()) AwakeAndEnable(*c);
     }
+}
+
+// Where a component comes in a walk of the persistent scene and then the active one (objects before
+// their children, components in order): scene, root, then child indices (each one up, so that an
+// object's own components, marked 0, come before its children), then the component's index.
+bool Runtime::HierarchyPlace(const Component& c, std::vector<std::size_t>& place) const {
+    const SceneObject* o = c.owner_;
+    const auto& comps = o->components_;
+    auto at = std::find_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == &c; });
+    if (at == comps.end()) return false;
+    place.push_back(static_cast<std::size_t>(at - comps.begin()));
+    place.push_back(0);
+    while (const Transform* parent = o->GetTransform().Parent()) {
+        const auto& siblings = parent->Children();
+        auto it = std::find(siblings.begin(), siblings.end(), &o->GetTransform());
+        if (it == siblings.end()) return false;
+        place.push_back(static_cast<std::size_t>(it - siblings.begin()) + 1);
+        o = &parent->Owner();
+    }
+    auto rootIn = [&](const Scene* scene, std::size_t order) {
+        if (!scene) return false;
+        const auto& roots = scene->roots_;
+        auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == o; });
+        if (it == roots.end()) return false;
+        place.push_back(static_cast<std::size_t>(it - roots.begin()));
+        place.push_back(order);
+        return true;
+    };
+    if (!rootIn(persistent_.get(), 0) && !rootIn(active_.get(), 1)) return false;
+    std::reverse(place.begin(), place.end());
+    return true;
 }
 
 void Runtime::OnActiveChanged(SceneObject& o, bool wasActive) {
@@ -368,18 +399,25 @@ void Runtime::OnEnabledChanged(Component& c) {
 }
 
 void Runtime::ForAllComponents(const std::function<void(Component&)>& fn, bool includeInactive) {
-    std::vector<Component*> list;
-    auto collect = [&](Scene& s) {
-        s.ForEach(
-            [&](SceneObject& o) {
-                for (auto& c : o.components_) list.push_back(c.get());
-            },
-            includeInactive);
-    };
-    collect(*persistent_);
-    if (active_) collect(*active_);
+    if (walkDepth_ == walkLists_.size()) walkLists_.emplace_back();
+    std::vector<Component*>& list = walkLists_[walkDepth_++];
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{walkDepth_};
+    list.clear();
+    // The list is taken before any hook runs: what a hook creates or moves waits for the next walk.
+    for (auto& r : persistent_->roots_) CollectComponents(*r, list, includeInactive);
+    if (active_)
+        for (auto& r : active_->roots_) CollectComponents(*r, list, includeInactive);
     for (Component* c : list)
         if (includeInactive || c->IsActiveAndEnabled()) fn(*c);
+}
+
+void Runtime::CollectComponents(SceneObject& o, std::vector<Component*>& out, bool includeInactive) const {
+    if (!includeInactive && !o.ActiveSelf()) return;
+    for (auto& c : o.components_) out.push_back(c.get());
+    for (Transform* child : o.GetTransform().Children()) CollectComponents(child->Owner(), out, includeInactive);
 }
 
 void Runtime::DeliverTap(SceneObject& o) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -142,10 +143,16 @@ private:
     void EndOfFrame();      // deferred destruction, a pending load, then endOfFrame
 
     void RunPendingAwake();
+    bool HierarchyPlace(const Component& c, std::vector<std::size_t>& place) const;
     void AwakeAndEnable(Component& c);
     void DisableComponent(Component& c);
     void CollectHierarchy(SceneObject& o, std::vector<SceneObject*>& out) const;
     void ForAllComponents(const std::function<void(Component&)>& fn, bool includeInactive = false);
+    void CollectComponents(SceneObject& o, std::vector<Component*>& out, bool includeInactive) const;
+    // One list per nesting of ForAllComponents (a hook may send pause or quit), kept between frames
+    // so a frame's walks do not allocate; a deque, so a nested walk never moves an outer list.
+    std::deque<std::vector<Component*>> walkLists_;
+    std::size_t walkDepth_ = 0;
     void ProcessDestroyQueue();
     void DestroyNow(SceneObject& o);
     void CancelOwned(SceneObject& o);

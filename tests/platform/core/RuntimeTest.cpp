@@ -84,6 +84,26 @@ TEST_F(RuntimeTest, SceneLoadRunsEveryCreationBeforeAnyStart) {
     EXPECT_LT(IndexOf("c.OnDestroy"), IndexOf("x.Awake"));
 }
 
+TEST_F(RuntimeTest, ATemplateWakesInHierarchyOrderNotInCreationOrder) {
+    rt.RegisterScene("S", [](Scene& s) { s.Create("B", s.Create("A")); });
+    rt.LoadImmediately("S");
+    g_log.clear();
+    rt.Instantiate(
+        [](Scene& s, Transform* parent) -> SceneObject& {
+            auto& top = s.Create("Top", parent);
+            top.Add<Probe>("top1");
+            s.Create("C1", top).Add<Probe>("c1");
+            top.Add<Probe>("top2");
+            auto& c0 = s.Create("C0", top);
+            c0.Add<Probe>("c0");
+            c0.GetTransform().SetAsFirstSibling();
+            return top;
+        },
+        &rt.FindObject("A/B")->GetTransform());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"top1.Awake", "top1.OnEnable", "top2.Awake", "top2.OnEnable",
+                                                "c0.Awake", "c0.OnEnable", "c1.Awake", "c1.OnEnable"}));
+}
+
 TEST_F(RuntimeTest, SurvivorsOutliveLoadsAndLaterCopiesDestroyThemselves) {
     rt.RegisterScene("A", [](Scene& s) {
         auto& o = s.Create("Manager");
