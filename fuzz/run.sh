@@ -55,7 +55,7 @@ for h in "${harnesses[@]}"; do
   else
     "$build/fuzz/$h" "${args[@]}" >"$log" 2>&1 || status=$?
   fi
-  runs=$(grep -ho '^Done [0-9]* runs' "$findings"/*.log 2>/dev/null | awk '{s += $2} END {print s + 0}')
+  runs=$(cat "$log" "$findings"/fuzz-*.log 2>/dev/null | grep -o '^Done [0-9]* runs' | awk '{s += $2} END {print s + 0}')
   found=$(find "$findings" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' \
           -o -name 'oom-*' \) | wc -l)
   if [ "$status" -ne 0 ] || [ "$found" -ne 0 ]; then
