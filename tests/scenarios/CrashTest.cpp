@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
 #include "content/LevelManager.h"
@@ -104,6 +105,23 @@ long long EarnedUpTo(const LevelSystemInfo& system, long long level) {
     return gems;
 }
 
+// Besides the inner-category awards, the bot takes the wheel's waiting spin and collects waiting
+// achievement awards on its menu visits. A kill can land between any of those payments, so their gems
+// are bounded rather than booked: everything the wheel's bag (its eight slices pay 950 in all) and
+// the authored achievements could ever pay one player.
+long long MostRewardsCouldPay() {
+    long long most = 950;
+    const auto text = engine::Resources::LoadText("Achievements");
+    if (!text) return most;
+    const auto authored = nlohmann::json::parse(*text, nullptr, false);
+    if (!authored.is_object() || !authored.contains("achievements")) return most;
+    for (const auto& achievement : authored["achievements"])
+        if (achievement.contains("awardPerLevel"))
+            for (const auto& award : achievement["awardPerLevel"])
+                if (award.is_number_integer()) most += award.get<long long>();
+    return most;
+}
+
 TEST(Crash, KilledAtRandomMomentsTheStoreLosesNothingCommitted) {
     LevelSystemInfo system;
     const auto text = engine::Resources::LoadText("LevelInfos/TR");
@@ -112,6 +130,8 @@ TEST(Crash, KilledAtRandomMomentsTheStoreLosesNothingCommitted) {
     long long levelCount = 0;
     for (const Title& title : system.levelInfo)
         for (const InnerTitle& inner : title.innerLevel) levelCount += inner.innerLevelCount;
+
+    const long long mostRewards = MostRewardsCouldPay();
 
     test::TempDir temp;
     int generation = 0;
@@ -144,7 +164,9 @@ TEST(Crash, KilledAtRandomMomentsTheStoreLosesNothingCommitted) {
         EXPECT_EQ(after.integrity, "ok");
         EXPECT_GE(after.level, lastLevel) << "UserLevel went backwards";
         EXPECT_GE(after.level, before.level) << "a committed level was lost";
-        EXPECT_EQ(after.gems, kStartGems + EarnedUpTo(system, after.level)) << "at level " << after.level;
+        const long long earned = kStartGems + EarnedUpTo(system, after.level);
+        EXPECT_GE(after.gems, earned) << "an award was lost at level " << after.level;
+        EXPECT_LE(after.gems, earned + mostRewards) << "gems paid twice at level " << after.level;
         {
             auto store = engine::PreferenceStore::Open(file());
             EXPECT_EQ(store->GetInt("UserLevel"), after.level);
