@@ -13,8 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void BM_StoreCommitTwentyKeys(benchmark::State& state)
-{
+void BM_StoreCommitTwentyKeys(benchmark::State& state) {
     std::string pattern = (fs::temp_directory_path() / "tess-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         state.SkipWithError("no temporary folder");

@@ -25,8 +25,12 @@ void BM_TweenManagerUpdate(benchmark::State& state) {
     for (int i = 0; i < count; ++i) {
         auto& t = objects[static_cast<std::size_t>(i)]->GetTransform();
         switch (i % 4) {
-            case 0: engine::DOMove(t, {5, 3, 0}, 2).SetLoops(-1, engine::LoopType::Yoyo); break;
-            case 1: engine::DOScale(t, 1.2f, 0.5f).SetEase(engine::Ease::OutBack).SetLoops(-1); break;
+            case 0:
+                engine::DOMove(t, {5, 3, 0}, 2).SetLoops(-1, engine::LoopType::Yoyo);
+                break;
+            case 1:
+                engine::DOScale(t, 1.2f, 0.5f).SetEase(engine::Ease::OutBack).SetLoops(-1);
+                break;
             case 2:
                 engine::DOLocalMoveY(t, 4, 1)
                     .SetEase(engine::Ease::InOutSine)

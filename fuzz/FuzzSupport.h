@@ -13,7 +13,9 @@
 
 namespace fuzz {
 
-inline void Quiet() { spdlog::set_level(spdlog::level::off); }
+inline void Quiet() {
+    spdlog::set_level(spdlog::level::off);
+}
 
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};

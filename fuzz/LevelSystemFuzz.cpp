@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     long long total = 0;
     for (const Title& title : info.levelInfo)
         for (const InnerTitle& inner : title.innerLevel) total += inner.innerLevelCount;
-    if (total < 0 || total > StoredRanges::maxLevel) fuzz::Fail("a level system past its bounds was read", "");
+    if (total < 0 || total > StoredRanges::maxLevel)
+        fuzz::Fail("a level system past its bounds was read", "");
     fuzz::RoundTrip(info);
     return 0;
 }

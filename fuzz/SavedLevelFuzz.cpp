@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     LevelData record;
     if (!engine::FromJson(fuzz::Text(data, size), record, "saved level")) return 0;
-    for (const ContainerInfo& container : record.savedContainers) (void)engine::Utf8ToUtf16(container.containerName);
+    for (const ContainerInfo& container : record.savedContainers)
+        (void)engine::Utf8ToUtf16(container.containerName);
     fuzz::RoundTrip(record);
     return 0;
 }

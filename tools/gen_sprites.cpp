@@ -14,9 +14,9 @@ int main(int argc, char** argv) {
     const auto& reg = engine::SpriteRegistry::Standard();
     for (const auto& name : reg.Names()) {
         const auto* s = reg.Find(name);
-        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<std::uint8_t*>(s->pixels.Data()), s->pixels.Width(), s->pixels.Height(), 32,
-            s->pixels.Pitch(), SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(s->pixels.Data()),
+                                                               s->pixels.Width(), s->pixels.Height(), 32,
+                                                               s->pixels.Pitch(), SDL_PIXELFORMAT_RGBA32);
         auto file = (out / (name + ".png")).string();
         if (!surf || IMG_SavePNG(surf, file.c_str()) != 0) {
             std::cerr << "gen_sprites: cannot write " << file << ": " << SDL_GetError() << "\n";

@@ -23,7 +23,8 @@ void BM_FloorStepFortyCircles(benchmark::State& state) {
     b2BodyDef groundDef;
     b2Body* ground = world.CreateBody(&groundDef);
     b2EdgeShape edge;
-    const std::array<b2Vec2, 5> box{b2Vec2(-5, -8), b2Vec2(5, -8), b2Vec2(5, 0), b2Vec2(-5, 0), b2Vec2(-5, -8)};
+    const std::array<b2Vec2, 5> box{b2Vec2(-5, -8), b2Vec2(5, -8), b2Vec2(5, 0), b2Vec2(-5, 0),
+                                    b2Vec2(-5, -8)};
     for (std::size_t i = 0; i + 1 < box.size(); ++i) {
         edge.SetTwoSided(box[i], box[i + 1]);
         ground->CreateFixture(&edge, 0);

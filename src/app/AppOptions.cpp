@@ -21,7 +21,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, int& exitCode
     cli.add_flag("--drive", o.drive, "read JSON commands from stdin, answer on stdout (manual clock)");
     cli.add_option("--scene", o.scene, "scene to start with")->capture_default_str();
     cli.add_option("--seed", o.seed, "seed of the random generators");
-    cli.add_option("--frames", o.frames, "headless: run this many frames, then quit")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", o.frames, "headless: run this many frames, then quit")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--assets", o.assetsDir,
                    "content folder (Resources, Localization, Sounds; default: the built-in one)")
         ->check(CLI::ExistingDirectory);

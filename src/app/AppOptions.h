@@ -13,9 +13,9 @@ struct AppOptions {
     std::filesystem::path assetsDir;     // empty: the content folder built into the game
     std::string scene = "SplashScene";
     std::optional<std::uint32_t> seed;
-    std::optional<long> frames;          // headless: run this many frames, then quit
-    std::string privacyPolicy;           // overrides the settings file
-    std::string remoteConfigUrl;         // overrides the settings file; empty: the defaults apply
+    std::optional<long> frames;   // headless: run this many frames, then quit
+    std::string privacyPolicy;    // overrides the settings file
+    std::string remoteConfigUrl;  // overrides the settings file; empty: the defaults apply
     std::filesystem::path screenshot;
     std::optional<double> after;
     std::optional<int> bot;

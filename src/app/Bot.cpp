@@ -416,10 +416,13 @@ Bot::Outcome Bot::FinishLevel() {
 std::optional<Bot::Outcome> Bot::FollowLessons() {
     const int stage = PlayerPrefs::GetInt(Constants::tutorial);
     if (stage >= 3 || Game().ActiveSceneName() != Constants::gameSceneName) return std::nullopt;
-    auto reached = [](int next) { return [next] { return PlayerPrefs::GetInt(Constants::tutorial) >= next; }; };
+    auto reached = [](int next) {
+        return [next] { return PlayerPrefs::GetInt(Constants::tutorial) >= next; };
+    };
     if (stage == 0)
-        return WaitUntil(reached(1), kLessonLimit, "the first lesson reaching its end") ? std::nullopt
-                                                                                      : std::optional(Outcome::Broken);
+        return WaitUntil(reached(1), kLessonLimit, "the first lesson reaching its end")
+                   ? std::nullopt
+                   : std::optional(Outcome::Broken);
     if (stage == 1 && (!WaitUntil(reached(2), kLessonLimit, "the second lesson reaching its end") ||
                        !PressButton(kTakeALetter, "the second lesson's free letter can be pressed")))
         return Outcome::Broken;

@@ -8,9 +8,9 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "platform/qa/DriverHooks.h"
 #include "app/SimulatedInput.h"
 #include "platform/data/Json.h"
+#include "platform/qa/DriverHooks.h"
 
 namespace {
 
@@ -21,9 +21,13 @@ struct CommandError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-Json Ok() { return Json{{"ok", true}}; }
+Json Ok() {
+    return Json{{"ok", true}};
+}
 
-Json Error(const std::string& message) { return Json{{"ok", false}, {"error", message}}; }
+Json Error(const std::string& message) {
+    return Json{{"ok", false}, {"error", message}};
+}
 
 const Json& Member(const Json& c, const char* name) {
     auto it = c.find(name);
@@ -37,7 +41,9 @@ std::string StringMember(const Json& c, const char* name) {
     return v.get<std::string>();
 }
 
-Json Vec(engine::Vec3 v) { return Json::array({v.x, v.y, v.z}); }
+Json Vec(engine::Vec3 v) {
+    return Json::array({v.x, v.y, v.z});
+}
 
 // The stored type of a key, read through the typed getters: a value of the asked type gives the same
 // answer whatever default is passed, any other value gives the default.
@@ -92,10 +98,13 @@ std::string Driver::HandleLine(const std::string& line) {
     // Any bytes may come in: the echo of a bad line is cut short, and what is not UTF-8 is written
     // back as U+FFFD rather than stopping the session.
     constexpr std::size_t kEchoBytes = 200;
-    const auto echo = [&line] { return line.size() > kEchoBytes ? line.substr(0, kEchoBytes) + "..." : line; };
+    const auto echo = [&line] {
+        return line.size() > kEchoBytes ? line.substr(0, kEchoBytes) + "..." : line;
+    };
     Json answer;
     if (!engine::JsonDepthWithin(line)) {
-        answer = Error("a command nests deeper than " + std::to_string(engine::kMaxJsonDepth) + ": " + echo());
+        answer =
+            Error("a command nests deeper than " + std::to_string(engine::kMaxJsonDepth) + ": " + echo());
     } else if (Json command = Json::parse(line, nullptr, false); command.is_discarded()) {
         answer = Error("not a JSON line: " + echo());
     } else {
@@ -161,11 +170,13 @@ Json Driver::Advance(const Json& c) {
     if (auto it = c.find("frames"); it != c.end()) {
         const bool whole = it->is_number_unsigned() || (it->is_number_integer() && it->get<long long>() >= 0);
         if (!whole || it->get<unsigned long long>() > static_cast<unsigned long long>(kMaxAdvanceFrames))
-            throw CommandError("\"frames\" must be a whole number from 0 to " + std::to_string(kMaxAdvanceFrames));
+            throw CommandError("\"frames\" must be a whole number from 0 to " +
+                               std::to_string(kMaxAdvanceFrames));
         loop_.AdvanceFrames(static_cast<int>(it->get<long long>()));
     } else if (auto s = c.find("seconds"); s != c.end()) {
         if (!s->is_number() || !(s->get<double>() >= 0 && s->get<double>() <= kMaxAdvanceSeconds))
-            throw CommandError("\"seconds\" must be a number from 0 to " + std::to_string(int(kMaxAdvanceSeconds)));
+            throw CommandError("\"seconds\" must be a number from 0 to " +
+                               std::to_string(int(kMaxAdvanceSeconds)));
         loop_.AdvanceSeconds(s->get<double>());
     } else {
         throw CommandError("advance needs \"seconds\" or \"frames\"");
@@ -217,7 +228,8 @@ Json Driver::SetDate(const Json& c) {
     const std::string text = StringMember(c, "date");
     engine::Date date;
     char rest = 0;
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &rest) != 3 ||
+    if (text.size() != 10 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &rest) != 3 ||
         !ValidDate(date))
         throw CommandError("\"date\" must be a calendar date written YYYY-MM-DD");
     Clock().SetDate(date);

@@ -21,7 +21,7 @@ public:
     engine::WorldText* circleText = nullptr;   // the letters, on the first child
     engine::SpriteRenderer* sprite = nullptr;  // the coloured face, clear while unselected
     engine::Rigidbody2D* rb = nullptr;
-    engine::Animator* animator = nullptr;      // "Boom" pops the bubble
+    engine::Animator* animator = nullptr;  // "Boom" pops the bubble
 
     std::u16string text;  // the piece this bubble carries; what it shows may be less (a found word eats it)
     bool isClicked = false;

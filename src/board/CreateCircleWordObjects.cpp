@@ -22,16 +22,22 @@ CreateCircleWordObjects::SplitParameters CreateCircleWordObjects::ParametersFor(
     };
     constexpr SplitParameters whole{true};
     switch (length) {
-        case 2: return pick(whole, {false, 1, 2, 4, 1}, {false, 1, 2, 4, 1});
-        case 3: return pick(whole, {false, 1, 3, 4, 1}, {false, 1, 3, 4, 1});
-        case 4: return pick({false, 2, 3, 4, 1}, {false, 2, 4, 4, 1}, {false, 1, 4, 4, 1});
-        case 5: return pick({false, 2, 4, 4, 1}, {false, 1, 4, 4, 1}, {false, 1, 3, 4, 1});
-        default: return pick({false, 2, 5, 1, 2}, {false, 1, 5, 2, 2}, {false, 1, 4, 3, 2});
+        case 2:
+            return pick(whole, {false, 1, 2, 4, 1}, {false, 1, 2, 4, 1});
+        case 3:
+            return pick(whole, {false, 1, 3, 4, 1}, {false, 1, 3, 4, 1});
+        case 4:
+            return pick({false, 2, 3, 4, 1}, {false, 2, 4, 4, 1}, {false, 1, 4, 4, 1});
+        case 5:
+            return pick({false, 2, 4, 4, 1}, {false, 1, 4, 4, 1}, {false, 1, 3, 4, 1});
+        default:
+            return pick({false, 2, 5, 1, 2}, {false, 1, 5, 2, 2}, {false, 1, 4, 3, 2});
     }
 }
 
 void CreateCircleWordObjects::Start() {
-    if (seedFromClock) engine::Random::InitState(static_cast<std::uint32_t>(GetRuntime().GetClock().TickCount()));
+    if (seedFromClock)
+        engine::Random::InitState(static_cast<std::uint32_t>(GetRuntime().GetClock().TickCount()));
 }
 
 int CreateCircleWordObjects::Draw(int min, int max) const {

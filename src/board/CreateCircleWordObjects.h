@@ -27,7 +27,8 @@ public:
     CurrentWordsContainer* currentWordContainer = nullptr;
     CreateWordObjects* createWordObjects = nullptr;
 
-    std::vector<std::u16string> syllableList;  // every piece of the level; after the shuffle, the bubble order
+    std::vector<std::u16string>
+        syllableList;  // every piece of the level; after the shuffle, the bubble order
     std::vector<CircleWordObjectOnClick*> circleObjectsList;
     int wordsLength = 0;
     int maxSylab = 4;

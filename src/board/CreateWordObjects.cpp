@@ -76,7 +76,8 @@ CreateWordObjects::RowAssignment CreateWordObjects::AssignRows(const std::vector
 
 void CreateWordObjects::CreateNewLevel(GameMode gameMode, int UserLevel) {
     std::string title = WordGameData::instance ? WordGameData::instance->GetCategoryName(UserLevel) : "";
-    if (title.find('*') != std::string::npos || (gameMode == GameMode::Classic && IsHiddenCategory(UserLevel)))
+    if (title.find('*') != std::string::npos ||
+        (gameMode == GameMode::Classic && IsHiddenCategory(UserLevel)))
         title = engine::Localization::Get("HiddenCategory");
     if (categoryText) {
         categoryText->SetText(title);
@@ -104,7 +105,8 @@ void CreateWordObjects::RebuildLayout() {
 void CreateWordObjects::CalculateRowCountAndSetContainersRowIndex() {
     if (!currentWordContainer) return;
     auto& words = currentWordContainer->currentWordList;
-    RowAssignment rows = AssignRows(words, cellWidth, cellSpacing, gridSpacing, maxWidth, deleteIndexAfterThisRow);
+    RowAssignment rows =
+        AssignRows(words, cellWidth, cellSpacing, gridSpacing, maxWidth, deleteIndexAfterThisRow);
     if (rows.keptWords < words.size()) {
         spdlog::warn("{} word(s) do not fit the grid's rows and are left out of the level",
                      words.size() - rows.keptWords);
@@ -116,9 +118,9 @@ void CreateWordObjects::CalculateRowCountAndSetContainersRowIndex() {
 void CreateWordObjects::CreateContainers() {
     if (!currentWordContainer) return;
     for (const auto& word : currentWordContainer->currentWordList) {
-        engine::SceneObject& object = wordContainerObject
-                                          ? GetRuntime().Instantiate(wordContainerObject, &GetTransform())
-                                          : GetRuntime().CreateObject(engine::Utf16ToUtf8(word), &GetTransform());
+        engine::SceneObject& object =
+            wordContainerObject ? GetRuntime().Instantiate(wordContainerObject, &GetTransform())
+                                : GetRuntime().CreateObject(engine::Utf16ToUtf8(word), &GetTransform());
         auto* data = object.Get<WordContainerData>();
         if (!data) data = &object.Add<WordContainerData>();
         data->containerText = word;

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/GameMode.h"
 #include "board/GridLayout.h"
+#include "content/GameMode.h"
 #include "platform/core/Component.h"
 #include "platform/core/Runtime.h"
 
@@ -19,8 +19,8 @@ class Text;
 class CreateWordObjects : public engine::Component {
 public:
     CurrentWordsContainer* currentWordContainer = nullptr;  // set by the scene builder
-    engine::Prefab rowObject;                                // empty: a plain row object
-    engine::Prefab wordContainerObject;                      // empty: a plain word object
+    engine::Prefab rowObject;                               // empty: a plain row object
+    engine::Prefab wordContainerObject;                     // empty: a plain word object
     engine::Text* categoryText = nullptr;
     int deleteIndexAfterThisRow = GridLayout::deleteIndexAfterThisRow;
     float cellWidth = GridLayout::cellWidth;
@@ -49,8 +49,9 @@ public:
         std::size_t keptWords = 0;  // the words after these would open one row too many
     };
     // The row rule on its own (shortest-first words in, rows out), for the content checker.
-    static RowAssignment AssignRows(const std::vector<std::u16string>& words, float cellWidth, float cellSpacing,
-                                    float gridSpacing, float maxWidth, int deleteIndexAfterThisRow);
+    static RowAssignment AssignRows(const std::vector<std::u16string>& words, float cellWidth,
+                                    float cellSpacing, float gridSpacing, float maxWidth,
+                                    int deleteIndexAfterThisRow);
     static float WordWidth(std::size_t letters, float cellWidth, float cellSpacing);
 
     nlohmann::ordered_json Describe() const override;

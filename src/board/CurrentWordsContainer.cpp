@@ -5,7 +5,8 @@
 #include "content/WordGameData.h"
 #include "platform/data/Text.h"
 
-std::vector<std::u16string> CurrentWordsContainer::GatherWords(const std::vector<InnerCategoryWordList>& sets) {
+std::vector<std::u16string> CurrentWordsContainer::GatherWords(
+    const std::vector<InnerCategoryWordList>& sets) {
     std::vector<std::u16string> words;
     for (const auto& set : sets)
         for (const auto& word : set.innerCategoryList) {

@@ -8,9 +8,9 @@
 #include "board/CreateWordObjects.h"
 #include "board/CurrentWordsContainer.h"
 #include "board/GameObjectPool.h"
-#include "board/StartAnimations.h"
 #include "board/InputManager.h"
 #include "board/SceneNavigation.h"
+#include "board/StartAnimations.h"
 #include "board/WordCellData.h"
 #include "board/WordContainerData.h"
 #include "content/Constants.h"
@@ -26,16 +26,21 @@ using engine::PlayerPrefs;
 
 namespace {
 
-bool Daily() { return GameController::gameMode == GameMode::DailyGame; }
+bool Daily() {
+    return GameController::gameMode == GameMode::DailyGame;
+}
 
-const std::string& SaveKey() { return Daily() ? Constants::lastDailySave : Constants::lastSave; }
+const std::string& SaveKey() {
+    return Daily() ? Constants::lastDailySave : Constants::lastSave;
+}
 
 }  // namespace
 
 void GameController::Awake() {
     // A daily game without daily content would be an empty board that can never be finished.
     if (Daily() && WordGameData::instance && !WordGameData::instance->HasDailyContent()) {
-        spdlog::warn("game: a daily game was asked for, but no daily puzzles are loaded; the classic level opens");
+        spdlog::warn(
+            "game: a daily game was asked for, but no daily puzzles are loaded; the classic level opens");
         gameMode = GameMode::Classic;
     }
     LevelManager* levels = LevelManager::instance;
@@ -56,7 +61,9 @@ void GameController::OnEnable() {
     loadLevel.Add(this, [this](int level) { LoadLevel(level); });
 }
 
-void GameController::OnDisable() { loadLevel.Remove(this); }
+void GameController::OnDisable() {
+    loadLevel.Remove(this);
+}
 
 void GameController::Start() {
     // The stage is read afresh for each test, as a lesson may move it on.
@@ -110,7 +117,8 @@ void GameController::CheckForUpdate() {
     // A level without words (content missing for it) is not a solved one: skipping it would
     // run through every later level in a row of reloads.
     if (words.empty()) return;
-    const auto solved = std::count_if(words.begin(), words.end(), [](const auto& w) { return w.second->isSolved; });
+    const auto solved =
+        std::count_if(words.begin(), words.end(), [](const auto& w) { return w.second->isSolved; });
     if (static_cast<std::size_t>(solved) != words.size()) return;
     // Restored fully solved: the last word was found but the level never advanced. Advance the
     // progress of the mode being played, so a daily puzzle never moves the classic level on.
@@ -125,7 +133,9 @@ void GameController::CheckForUpdate() {
     StartNextLevel();
 }
 
-void GameController::StartNextLevel() { SceneNavigation::ToNextLevel(); }
+void GameController::StartNextLevel() {
+    SceneNavigation::ToNextLevel();
+}
 
 void GameController::ShowUpperPanel() {
     engine::SceneObject* panel = Daily() ? dailyUpperInfoPanel : upperInfoPanel;
@@ -150,7 +160,8 @@ void GameController::LoadSavedLevel() {
     auto wordOf = [&](const ContainerInfo& entry) -> WordContainerData* {
         const std::u16string name = engine::Utf8ToUtf16(entry.containerName);
         WordContainerData* word = createWordObjects->FindWord(name);
-        if (!word || std::find(currentWords.begin(), currentWords.end(), name) == currentWords.end()) return nullptr;
+        if (!word || std::find(currentWords.begin(), currentWords.end(), name) == currentWords.end())
+            return nullptr;
         return word;
     };
     // A letter that does not fit its word means the record is not this level's as saved: it is
@@ -160,9 +171,10 @@ void GameController::LoadSavedLevel() {
         if (!word || entry.isContainerSolved) continue;
         for (int index : entry.letterIndexList)
             if (index < 0 || static_cast<std::size_t>(index) >= word->containerWordCellsList.size()) {
-                spdlog::warn("saved level {}: letter {} of {} is outside the word's {} cells; the record is "
-                             "ignored and the level starts clean",
-                             SaveKey(), index, entry.containerName, word->containerWordCellsList.size());
+                spdlog::warn(
+                    "saved level {}: letter {} of {} is outside the word's {} cells; the record is "
+                    "ignored and the level starts clean",
+                    SaveKey(), index, entry.containerName, word->containerWordCellsList.size());
                 loadSavedGame = LevelData{};
                 return;
             }

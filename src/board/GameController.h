@@ -1,7 +1,7 @@
 #pragma once
+#include "board/LevelData.h"
 #include "board/TutorialLessons.h"
 #include "content/GameVisit.h"
-#include "board/LevelData.h"
 #include "platform/core/Component.h"
 #include "platform/core/EventSlot.h"
 

@@ -18,13 +18,19 @@ void GameObjectPool::OnEnable() {
     GetRuntime().sceneLoaded.Add(this, [this](const std::string&) { TakeBackOrphans(); });
 }
 
-void GameObjectPool::OnDisable() { GetRuntime().sceneLoaded.Remove(this); }
+void GameObjectPool::OnDisable() {
+    GetRuntime().sceneLoaded.Remove(this);
+}
 
 // A new scene has only just woken, so nothing of it has taken an object yet: whatever is still handed
 // out belonged to the level whose scene went. It all comes back for reuse, as the refresh would.
-void GameObjectPool::TakeBackOrphans() { RefreshPoolForNextLevel(); }
+void GameObjectPool::TakeBackOrphans() {
+    RefreshPoolForNextLevel();
+}
 
-void GameObjectPool::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
+void GameObjectPool::OnDestroy() {
+    engine::ReleaseSingleInstance(instance, *this);
+}
 
 // Without a template (small tests) a bare object with the component is enough.
 engine::SceneObject& GameObjectPool::MakePlain(bool bubble) {
@@ -37,9 +43,11 @@ engine::SceneObject& GameObjectPool::MakePlain(bool bubble) {
 }
 
 engine::SceneObject& GameObjectPool::Take(std::vector<engine::SceneObject*>& unused,
-                                          std::vector<engine::SceneObject*>& used, const engine::Prefab& prefab) {
+                                          std::vector<engine::SceneObject*>& used,
+                                          const engine::Prefab& prefab) {
     if (unused.empty()) {
-        auto& made = prefab ? GetRuntime().Instantiate(prefab, nullptr) : MakePlain(&used == &usedCircleWordObjectsList);
+        auto& made = prefab ? GetRuntime().Instantiate(prefab, nullptr)
+                            : MakePlain(&used == &usedCircleWordObjectsList);
         // Handed out, it sits inside the game scene; it must outlive that scene all the same.
         GetRuntime().DontDestroyOnLoad(made);
         unused.push_back(&made);
@@ -98,14 +106,14 @@ void GameObjectPool::AddCircleObjectToPool(engine::SceneObject& target, float du
         earlier->second.Kill();
     // Owned by the bubble: it survives every load, so the return always happens.
     pendingReturns_[targetCircleObject] = engine::TweenManager::Of(GetRuntime())
-        .DelayedCall(
-            targetCircleObject, duration,
-            [this, targetCircleObject, animator] {
-                pendingReturns_.erase(targetCircleObject);
-                if (animator) animator->SetBool("Boom", false);
-                AddCircleObject(*targetCircleObject);
-            },
-            true);
+                                              .DelayedCall(
+                                                  targetCircleObject, duration,
+                                                  [this, targetCircleObject, animator] {
+                                                      pendingReturns_.erase(targetCircleObject);
+                                                      if (animator) animator->SetBool("Boom", false);
+                                                      AddCircleObject(*targetCircleObject);
+                                                  },
+                                                  true);
 }
 
 void GameObjectPool::AddCircleObject(engine::SceneObject& target) {

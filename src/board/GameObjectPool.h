@@ -44,8 +44,8 @@ private:
     // drifts toward a panel that is gone and the pool does not grow with each such load.
     void TakeBackOrphans();
     engine::SceneObject& MakePlain(bool bubble);
-    engine::SceneObject& Take(std::vector<engine::SceneObject*>& unused, std::vector<engine::SceneObject*>& used,
-                              const engine::Prefab& prefab);
+    engine::SceneObject& Take(std::vector<engine::SceneObject*>& unused,
+                              std::vector<engine::SceneObject*>& used, const engine::Prefab& prefab);
     // Popping bubbles whose return is still to come; a refresh before then cancels it, so a late
     // return cannot pull the bubble off the next level's board.
     std::unordered_map<engine::SceneObject*, engine::Tween> pendingReturns_;

@@ -141,7 +141,8 @@ void InputManager::FlyLettersOf(WordContainerData& word) {
                 }
             }
             if (j == m) {
-                if (pool) pool->AddCircleObjectToPool(bubble->Owner(), static_cast<float>(i + 1) * kPopStep, true);
+                if (pool)
+                    pool->AddCircleObjectToPool(bubble->Owner(), static_cast<float>(i + 1) * kPopStep, true);
                 tweens.DelayedCall(
                     &Owner(), static_cast<float>(i) * kPopSoundStep,
                     [] {

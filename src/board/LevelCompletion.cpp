@@ -22,9 +22,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "rewards/AchievementsManager.h"
-#include "services/SoundManager.h"
 #include "services/AdController.h"
 #include "services/EventManager.h"
+#include "services/SoundManager.h"
 
 using engine::PlayerPrefs;
 
@@ -44,7 +44,8 @@ EventManager* Events() {
 }  // namespace
 
 void LevelCompletion::OnEnable() {
-    if (inputManager) inputManager->wordFinished.Add(this, [this](WordContainerData* wcd) { PrepareForNextLevel(wcd); });
+    if (inputManager)
+        inputManager->wordFinished.Add(this, [this](WordContainerData* wcd) { PrepareForNextLevel(wcd); });
 }
 
 void LevelCompletion::OnDisable() {

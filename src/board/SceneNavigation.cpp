@@ -10,8 +10,12 @@
 #include "platform/tween/TweenManager.h"
 
 namespace {
-engine::Runtime& Runtime() { return engine::Runtime::Current(); }
-bool InGameScene() { return Runtime().ActiveSceneName() == Constants::gameSceneName; }
+engine::Runtime& Runtime() {
+    return engine::Runtime::Current();
+}
+bool InGameScene() {
+    return Runtime().ActiveSceneName() == Constants::gameSceneName;
+}
 void HandBackThePool() {
     if (GameObjectPool::instance) GameObjectPool::instance->RefreshPoolForNextLevel();
 }
@@ -49,7 +53,9 @@ void SceneNavigation::ToMainMenu() {
     Runtime().Load(Constants::mainSceneName);
 }
 
-void SceneNavigation::ToScene(const std::string& name) { Runtime().Load(name); }
+void SceneNavigation::ToScene(const std::string& name) {
+    Runtime().Load(name);
+}
 
 std::shared_ptr<engine::AsyncOperation> SceneNavigation::ToSceneInBackground(const std::string& name) {
     return Runtime().LoadAsync(name);

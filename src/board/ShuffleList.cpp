@@ -21,4 +21,6 @@ std::mt19937& ShuffleList::Rng() {
     return *rng;
 }
 
-void ShuffleList::Seed(std::uint32_t seed) { Holder() = std::make_unique<std::mt19937>(seed); }
+void ShuffleList::Seed(std::uint32_t seed) {
+    Holder() = std::make_unique<std::mt19937>(seed);
+}

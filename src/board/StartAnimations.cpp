@@ -27,9 +27,13 @@ void StartAnimations::OnEnable() {
     StartCircleAnim.Add(this, [this](bool isShuffle) { CircleWordAnimations(isShuffle); });
 }
 
-void StartAnimations::OnDisable() { StartCircleAnim.Remove(this); }
+void StartAnimations::OnDisable() {
+    StartCircleAnim.Remove(this);
+}
 
-void StartAnimations::StartAnimationsInOrder() { SquareWordAnimations(); }
+void StartAnimations::StartAnimationsInOrder() {
+    SquareWordAnimations();
+}
 
 void StartAnimations::SquareWordAnimations() {
     int k = 1;
@@ -47,7 +51,8 @@ void StartAnimations::SquareWordAnimations() {
                 for (engine::Transform* cell : wordObject->Children()) {
                     engine::DOScale(*cell, kFullCell, kCellGrowSeconds)
                         .SetDelay(static_cast<float>(j + k) * kCellStagger);
-                    if (auto* data = cell->Owner().Get<WordCellData>(); data && data->isSolved) data->ShowWordCell();
+                    if (auto* data = cell->Owner().Get<WordCellData>(); data && data->isSolved)
+                        data->ShowWordCell();
                     ++j;
                 }
                 k += static_cast<int>(wordObject->ChildCount());

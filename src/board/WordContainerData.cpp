@@ -30,7 +30,8 @@ std::vector<WordCellData*> WordContainerData::GetUnsolvedWordCells() const {
 
 float WordContainerData::GetSolvedPercent() const {
     if (containerWordCellsList.empty()) return 0;
-    return static_cast<float>(GetUnsolvedWordCells().size()) / static_cast<float>(containerWordCellsList.size());
+    return static_cast<float>(GetUnsolvedWordCells().size()) /
+           static_cast<float>(containerWordCellsList.size());
 }
 
 void WordContainerData::SetColors(engine::Color _color) {

@@ -20,10 +20,11 @@ std::string Checked(const char* key, const char* fallback, std::optional<std::st
     if (ContentLanguage::IsSafeCode(value)) return value;
     if (value != lastReported) {
         constexpr std::size_t kShown = 40;
-        spdlog::warn("stored {} \"{}\"{} ({} bytes) is not a language code (up to {} letters, digits, '-', '_'); "
-                     "using {}",
-                     key, value.substr(0, kShown), value.size() > kShown ? "..." : "", value.size(), kMaxCodeLength,
-                     fallback);
+        spdlog::warn(
+            "stored {} \"{}\"{} ({} bytes) is not a language code (up to {} letters, digits, '-', '_'); "
+            "using {}",
+            key, value.substr(0, kShown), value.size() > kShown ? "..." : "", value.size(), kMaxCodeLength,
+            fallback);
         lastReported = std::move(value);
     }
     return fallback;

@@ -5,9 +5,13 @@
 #include "platform/core/SingleInstance.h"
 #include "platform/services/Services.h"
 
-void GameDataController::ConfigureRemoteConfigUrl(std::string url) { remoteConfigUrl_ = std::move(url); }
+void GameDataController::ConfigureRemoteConfigUrl(std::string url) {
+    remoteConfigUrl_ = std::move(url);
+}
 
-const std::string& GameDataController::RemoteConfigUrl() { return remoteConfigUrl_; }
+const std::string& GameDataController::RemoteConfigUrl() {
+    return remoteConfigUrl_;
+}
 
 void GameDataController::Awake() {
     if (!engine::ClaimSingleInstance(instance, *this, engine::Duplicate::DestroyObject)) return;
@@ -19,14 +23,18 @@ void GameDataController::Start() {
     StartRoutine(LoadRemoteData());
 }
 
-void GameDataController::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
+void GameDataController::OnDestroy() {
+    engine::ReleaseSingleInstance(instance, *this);
+}
 
 void GameDataController::SetDefaultDatas() {
     hiddenCategories = HiddenCategories{};
     spdlog::info("hidden categories default: {}", engine::ToJson(hiddenCategories));
 }
 
-void GameDataController::InitializeRemoteComponents() { InitializeRemoteConfig(); }
+void GameDataController::InitializeRemoteComponents() {
+    InitializeRemoteConfig();
+}
 
 void GameDataController::InitializeRemoteConfig() {
     // The default is what a service without the key answers; it hides nothing.
@@ -49,8 +57,8 @@ std::optional<HiddenCategories> GameDataController::ParseHiddenCategories(const 
     if (!engine::FromJson(text, parsed, "remote value HiddenCategories")) return std::nullopt;
     std::erase_if(parsed.levelLimits, [](const LevelLimits& limit) {
         if (limit.mod != 0) return false;
-        spdlog::warn("remote value HiddenCategories: level limit {}..{} has mod 0 and is ignored", limit.minLevel,
-                     limit.maxLevel);
+        spdlog::warn("remote value HiddenCategories: level limit {}..{} has mod 0 and is ignored",
+                     limit.minLevel, limit.maxLevel);
         return true;
     });
     return parsed;

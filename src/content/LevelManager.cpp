@@ -2,9 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "content/GameVisit.h"
 #include "content/Constants.h"
 #include "content/ContentLanguage.h"
+#include "content/GameVisit.h"
 #include "content/StoredRanges.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/data/Resources.h"
@@ -31,7 +31,9 @@ void LevelManager::OnEnable() {
     GetCategoryInfo();
 }
 
-void LevelManager::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
+void LevelManager::OnDestroy() {
+    engine::ReleaseSingleInstance(instance, *this);
+}
 
 bool LevelManager::LoadLevelSystem() {
     const std::string path = "LevelInfos/" + ContentLanguage::Code();
@@ -64,8 +66,8 @@ bool LevelManager::ReadLevelSystem(std::string_view text, LevelSystemInfo& out, 
             }
             total += inner.innerLevelCount;
             if (total > StoredRanges::maxLevel) {
-                spdlog::warn("{} could not be read: more than {} levels in all; keeping the previous value", what,
-                             StoredRanges::maxLevel);
+                spdlog::warn("{} could not be read: more than {} levels in all; keeping the previous value",
+                             what, StoredRanges::maxLevel);
                 return false;
             }
         }

@@ -2,9 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "content/GameVisit.h"
 #include "content/Constants.h"
 #include "content/ContentLanguage.h"
+#include "content/GameVisit.h"
 #include "content/XmlParser.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/data/Resources.h"
@@ -59,7 +59,9 @@ void WordGameData::OnEnable() {
     if (LoadFromJson(lang)) LoadDailyGameFromJson(lang);
 }
 
-void WordGameData::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
+void WordGameData::OnDestroy() {
+    engine::ReleaseSingleInstance(instance, *this);
+}
 
 bool WordGameData::LoadFromJson(const std::string& langCode) {
     if (langCode == kJsonLanguage) return ReadJsonContent(Constants::wordsFileName, loadedGameData);
@@ -89,8 +91,10 @@ const WordContainer* WordGameData::ItemFor(int index) const {
     }
     const auto& items = loadedGameData.wordList;
     if (index < 0 || static_cast<std::size_t>(index) >= items.size()) {
-        spdlog::error("classic level {} asked for, but the content has {} items; the level system and the "
-                      "content disagree", index, items.size());
+        spdlog::error(
+            "classic level {} asked for, but the content has {} items; the level system and the "
+            "content disagree",
+            index, items.size());
         return nullptr;
     }
     return &items[static_cast<std::size_t>(index)];

@@ -18,7 +18,8 @@ std::vector<std::string> SplitSet(std::string markup, int& dropped) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = markup.find(',', start);
-        std::string piece = markup.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::string piece =
+            markup.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (piece.empty())
             ++dropped;
         else
@@ -32,7 +33,8 @@ std::vector<std::string> SplitSet(std::string markup, int& dropped) {
 }  // namespace
 
 std::string XmlParser::PuzzlePath(bool isDailyPuzzle, const std::string& langCode) {
-    return isDailyPuzzle ? "DailyPuzzles/DailyPuzzles_" + langCode : "LocalizedLevels/" + langCode + "_Levels";
+    return isDailyPuzzle ? "DailyPuzzles/DailyPuzzles_" + langCode
+                         : "LocalizedLevels/" + langCode + "_Levels";
 }
 
 std::optional<DataFromJson> XmlParser::PuzzleList(bool isDailyPuzzle) {
@@ -88,11 +90,14 @@ std::optional<DataFromJson> XmlParser::ParsePuzzles(std::string_view xml, std::s
     return result;
 }
 
-std::string XmlParser::InfoPath(const std::string& selectedLanguage) { return "Info/" + selectedLanguage; }
+std::string XmlParser::InfoPath(const std::string& selectedLanguage) {
+    return "Info/" + selectedLanguage;
+}
 
 namespace {
 
-std::optional<std::vector<std::string>> ReadInfoCards(const std::string& selectedLanguage, std::string_view element) {
+std::optional<std::vector<std::string>> ReadInfoCards(const std::string& selectedLanguage,
+                                                      std::string_view element) {
     const std::string path = XmlParser::InfoPath(selectedLanguage);
     const auto text = engine::Resources::LoadText(path);
     if (!text) {
@@ -112,7 +117,8 @@ std::optional<std::vector<std::string>> XmlParser::GetPopupTitle(const std::stri
     return ReadInfoCards(selectedLanguage, "title");
 }
 
-std::optional<std::vector<std::string>> XmlParser::ParseInfoTexts(std::string_view xml, std::string_view element,
+std::optional<std::vector<std::string>> XmlParser::ParseInfoTexts(std::string_view xml,
+                                                                  std::string_view element,
                                                                   std::string_view what) {
     const auto doc = engine::XmlDocument::Parse(xml);
     if (!doc) {

@@ -26,6 +26,7 @@ public:
     static std::optional<std::vector<std::string>> GetPopupTitle(const std::string& selectedLanguage);
     static std::string InfoPath(const std::string& selectedLanguage);
     // The reading itself, for text already at hand: the plain text of every `element`.
-    static std::optional<std::vector<std::string>> ParseInfoTexts(std::string_view xml, std::string_view element,
+    static std::optional<std::vector<std::string>> ParseInfoTexts(std::string_view xml,
+                                                                  std::string_view element,
                                                                   std::string_view what);
 };

@@ -5,9 +5,12 @@
 
 const char* DifficultyText::ModeName() {
     switch (GameDifficultyLevel::difficultyMode) {
-        case GameDifficultyMode::Easy: return "Easy";
-        case GameDifficultyMode::Normal: return "Normal";
-        case GameDifficultyMode::Hard: return "Hard";
+        case GameDifficultyMode::Easy:
+            return "Easy";
+        case GameDifficultyMode::Normal:
+            return "Normal";
+        case GameDifficultyMode::Hard:
+            return "Hard";
     }
     return "Easy";
 }

@@ -15,7 +15,9 @@ void GameDifficultyLevel::ReadStoredScore() {
     difficultyPoint = engine::PlayerPrefs::GetFloat(Constants::difficultyPoint);
 }
 
-void GameDifficultyLevel::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
+void GameDifficultyLevel::OnDestroy() {
+    engine::ReleaseSingleInstance(instance, *this);
+}
 
 GameDifficultyMode GameDifficultyLevel::ModeFor(float score) {
     if (score < 10.0f) return GameDifficultyMode::Easy;
@@ -23,7 +25,9 @@ GameDifficultyMode GameDifficultyLevel::ModeFor(float score) {
     return GameDifficultyMode::Hard;
 }
 
-void GameDifficultyLevel::SetDifficultyMode() { difficultyMode = ModeFor(difficultyPoint); }
+void GameDifficultyLevel::SetDifficultyMode() {
+    difficultyMode = ModeFor(difficultyPoint);
+}
 
 float GameDifficultyLevel::StepFor(float small, float medium, float large) const {
     if (wordCount <= 2) return small;

@@ -14,12 +14,14 @@
 #include "rewards/AchievementsManager.h"
 #include "scenes/AchievementsPanelBuilder.h"
 #include "screens/NativeTextShare.h"
-#include "services/MusicManager.h"
-#include "services/SoundManager.h"
 #include "services/AdController.h"
 #include "services/EventManager.h"
+#include "services/MusicManager.h"
+#include "services/SoundManager.h"
 
-void BuildBudget(engine::Scene& scene) { scene.Create("BudgetManager").Add<BudgetManager>(); }
+void BuildBudget(engine::Scene& scene) {
+    scene.Create("BudgetManager").Add<BudgetManager>();
+}
 
 void BuildSoundAndMusic(engine::Scene& scene) {
     // A copy that will remove itself gets no clips: decoding them (the music most of all) on every

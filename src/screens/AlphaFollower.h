@@ -10,8 +10,8 @@ class Image;
 // splash fades its logo image; the tiles of the word logo come along.
 class AlphaFollower : public engine::Component {
 public:
-    engine::Image* source = nullptr;        // set by the scene builder
-    engine::CanvasGroup* group = nullptr;   // set by the scene builder
+    engine::Image* source = nullptr;       // set by the scene builder
+    engine::CanvasGroup* group = nullptr;  // set by the scene builder
 
     void OnEnable() override { Follow(); }
     void Update() override { Follow(); }

@@ -2,8 +2,8 @@
 
 #include "board/GameController.h"
 #include "board/GameObjectPool.h"
-#include "board/SceneNavigation.h"
 #include "board/SaveGame.h"
+#include "board/SceneNavigation.h"
 #include "content/Constants.h"
 #include "content/LevelManager.h"
 #include "economy/BudgetManager.h"

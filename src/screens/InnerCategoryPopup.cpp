@@ -13,8 +13,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
-#include "services/SoundManager.h"
 #include "services/EventManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 

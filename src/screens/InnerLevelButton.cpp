@@ -49,6 +49,9 @@ void InnerLevelButton::SetBackgroundColor(engine::Color color) {
 }
 
 nlohmann::ordered_json InnerLevelButton::Describe() const {
-    return {{"isOpen", isOpen}, {"isSolved", isSolved}, {"startLevel", startLevel}, {"endLevel", endLevel},
+    return {{"isOpen", isOpen},
+            {"isSolved", isSolved},
+            {"startLevel", startLevel},
+            {"endLevel", endLevel},
             {"index", index}};
 }

@@ -10,7 +10,8 @@ void LevelInfoSlider::Start() {
     // Past the last classic level there is no inner category to show: the bar stays as authored.
     if (info.totalLevelCountInInnerCategory < 1) return;
     if (borderPanel && sliderBorder) {
-        for (int i = 0; i < info.totalLevelCountInInnerCategory; ++i) GetRuntime().Instantiate(sliderBorder, borderPanel);
+        for (int i = 0; i < info.totalLevelCountInInnerCategory; ++i)
+            GetRuntime().Instantiate(sliderBorder, borderPanel);
         if (auto* first = borderPanel->GetChild(0)->Owner().Get<engine::Image>()) first->SetEnabled(false);
     }
     if (levelInfoSlider)

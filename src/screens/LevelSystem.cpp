@@ -41,9 +41,11 @@ void LevelSystem::CreateTitles() {
     const int userLevel = engine::PlayerPrefs::GetInt(Constants::userLevel);
     const std::string levelWord = engine::Localization::Get("Level");
     const int paletteSize = static_cast<int>(colorPalette.size());
-    auto paletteColor = [&](int c) { return paletteSize > 0 ? colorPalette[c % paletteSize] : engine::Color::White(); };
+    auto paletteColor = [&](int c) {
+        return paletteSize > 0 ? colorPalette[c % paletteSize] : engine::Color::White();
+    };
 
-    int first = 0;     // first classic level of the next inner category
+    int first = 0;         // first classic level of the next inner category
     int innersBefore = 0;  // inner categories of the earlier titles
     int c = 0;
     const auto& titles = levelSystemInfo.levelInfo;
@@ -66,7 +68,8 @@ void LevelSystem::CreateTitles() {
         for (int j = 0; j < innerCount; ++j) {
             const int n = title.innerLevel[j].innerLevelCount;
             const int m = first;
-            engine::SceneObject& innerObject = GetRuntime().Instantiate(titleInnerTemplate, &innerPanel->GetTransform());
+            engine::SceneObject& innerObject =
+                GetRuntime().Instantiate(titleInnerTemplate, &innerPanel->GetTransform());
             innerObject.SetName(innerObject.Name() + std::to_string(innersBefore + j + 1));
             SetChildText(innerObject, "Text", levelWord + " -  " + std::to_string(innersBefore + j + 1));
             if (auto* inner = innerObject.Get<InnerLevelButton>()) {

@@ -10,7 +10,7 @@
 // the player has reached and solved. Built once, the first time the map is active.
 class LevelSystem : public engine::Component {
 public:
-    LevelSystemInfo levelSystemInfo;            // the level manager's, taken at creation
+    LevelSystemInfo levelSystemInfo;           // the level manager's, taken at creation
     static inline float titleInnerHeight = 0;  // one inner button's height, from its template
 
     // Set by the scene builder.

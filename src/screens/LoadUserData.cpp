@@ -27,7 +27,9 @@ void StringIfMissing(const std::string& key, const std::string& value) {
     if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetString(key, value);
 }
 
-int TodayOfYear() { return engine::Runtime::Current().GetClock().LocalDate().DayOfYear(); }
+int TodayOfYear() {
+    return engine::Runtime::Current().GetClock().LocalDate().DayOfYear();
+}
 
 }  // namespace
 
@@ -69,10 +71,13 @@ void LoadUserData::SetUserData() {
     IntIfMissing(Constants::wheelCount, 0);
     IntIfMissing(Constants::completeDailyPuzzleCount, 0);
     IntIfMissing(Constants::interstitialCounter, 0);
-    if (!PlayerPrefs::HasKey(Constants::difficultyPoint)) PlayerPrefs::SetFloat(Constants::difficultyPoint, 0.0f);
+    if (!PlayerPrefs::HasKey(Constants::difficultyPoint))
+        PlayerPrefs::SetFloat(Constants::difficultyPoint, 0.0f);
 }
 
-void LoadUserData::CheckDayInfo() { CheckDayInfo(TodayOfYear()); }
+void LoadUserData::CheckDayInfo() {
+    CheckDayInfo(TodayOfYear());
+}
 
 void LoadUserData::CheckDayInfo(int dayOfYear) {
     const int level = PlayerPrefs::GetInt(Constants::dailyGameLevel);

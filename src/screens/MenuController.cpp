@@ -33,7 +33,8 @@ void MenuController::OnDisable() {
 }
 
 void MenuController::Start() {
-    isDailyActive = PlayerPrefs::GetInt(Constants::dailyGameLevel) < PlayerPrefs::GetInt(Constants::dailyTargetLevel);
+    isDailyActive =
+        PlayerPrefs::GetInt(Constants::dailyGameLevel) < PlayerPrefs::GetInt(Constants::dailyTargetLevel);
     hasDailyContent = WordGameData::instance && WordGameData::instance->HasDailyContent();
     CheckDailyButton();
     CheckAwardWarning();
@@ -83,15 +84,18 @@ void MenuController::MusicButton() {
 }
 
 void MenuController::CheckSoundButtonImage() {
-    ShowSwitch(soundButton, soundButtonHandle, SoundManager::instance && SoundManager::instance->isVolumeOpen);
+    ShowSwitch(soundButton, soundButtonHandle,
+               SoundManager::instance && SoundManager::instance->isVolumeOpen);
 }
 
 void MenuController::CheckMusicButtonImage() {
-    ShowSwitch(musicButton, musicButtonHandle, MusicManager::instance && MusicManager::instance->isVolumeOpen);
+    ShowSwitch(musicButton, musicButtonHandle,
+               MusicManager::instance && MusicManager::instance->isVolumeOpen);
 }
 
 void MenuController::ShowSwitch(engine::Button* button, engine::Image* handle, bool on) {
-    if (button && button->targetGraphic) button->targetGraphic->sprite = on ? soundOnBackground : soundOffBackground;
+    if (button && button->targetGraphic)
+        button->targetGraphic->sprite = on ? soundOnBackground : soundOffBackground;
     if (!handle) return;
     handle->sprite = on ? soundOnImg : soundOffImg;
     engine::DOLocalMoveX(handle->GetTransform(), on ? knobX : -knobX, knobSeconds);

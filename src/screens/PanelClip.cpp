@@ -5,7 +5,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
-void PanelClip::Update() { Apply(); }
+void PanelClip::Update() {
+    Apply();
+}
 
 void PanelClip::Apply() {
     auto* own = Get<engine::RectTransform>();

@@ -21,11 +21,13 @@ void TitleButton::ShowInnerLevels() {
     if (!isLevelOpen) return;
     if (isClicked) {
         ResizePanel({panelSize.x, 0});
-        if (arrowImage) engine::DORotate(arrowImage->GetTransform(), 0, arrowSeconds).SetEase(engine::Ease::Linear);
+        if (arrowImage)
+            engine::DORotate(arrowImage->GetTransform(), 0, arrowSeconds).SetEase(engine::Ease::Linear);
         isClicked = false;
     } else {
         ResizePanel(panelSize);
-        if (arrowImage) engine::DORotate(arrowImage->GetTransform(), -90, arrowSeconds).SetEase(engine::Ease::Linear);
+        if (arrowImage)
+            engine::DORotate(arrowImage->GetTransform(), -90, arrowSeconds).SetEase(engine::Ease::Linear);
         isClicked = true;
     }
     if (SoundManager::instance) SoundManager::instance->ButtonSound();
@@ -37,7 +39,8 @@ void TitleButton::ResizePanel(engine::Vec2 size) {
     // The rows below follow the panel on every step, not a frame late.
     engine::DOSizeDelta(*panel, size, panelSeconds).OnUpdate([panel] {
         if (auto* canvas = engine::Canvas::RootOf(panel->Owner()))
-            if (auto* rect = canvas->Get<engine::RectTransform>()) engine::LayoutRebuilder::ForceRebuildImmediate(*rect);
+            if (auto* rect = canvas->Get<engine::RectTransform>())
+                engine::LayoutRebuilder::ForceRebuildImmediate(*rect);
     });
 }
 

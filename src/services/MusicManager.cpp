@@ -20,7 +20,9 @@ void MusicManager::Start() {
     PlayMusic();
 }
 
-void MusicManager::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
+void MusicManager::OnDestroy() {
+    engine::ReleaseSingleInstance(instance, *this);
+}
 
 void MusicManager::SetVolume(float volume) {
     if (!isVolumeOpen || !source) return;

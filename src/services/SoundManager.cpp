@@ -18,7 +18,9 @@ void SoundManager::Start() {
     if (source) source->SetVolume(isVolumeOpen ? 1.0f : 0.0f);
 }
 
-void SoundManager::OnDestroy() { engine::ReleaseSingleInstance(instance, *this); }
+void SoundManager::OnDestroy() {
+    engine::ReleaseSingleInstance(instance, *this);
+}
 
 void SoundManager::Play(std::size_t index) {
     if (index >= audioList.size()) {

@@ -31,8 +31,8 @@ std::optional<AppOptions> Parse(std::vector<std::string> args, int& exitCode) {
 
 TEST(AppOptions, ReadsEveryOption) {
     int exitCode = -1;
-    auto o = Parse({"--headless", "--data-dir", "/tmp/d", "--scene", "GameScene", "--seed", "9", "--frames", "120",
-                    "--settings", "/tmp/s.json", "--privacy-policy", "https://p.example"},
+    auto o = Parse({"--headless", "--data-dir", "/tmp/d", "--scene", "GameScene", "--seed", "9", "--frames",
+                    "120", "--settings", "/tmp/s.json", "--privacy-policy", "https://p.example"},
                    exitCode);
     ASSERT_TRUE(o);
     EXPECT_EQ(exitCode, 0);
@@ -94,8 +94,8 @@ TEST(AppOptions, AContentFolderWithoutDailyPuzzlesKeepsTheDailyButtonLocked) {
         << R"({"levelInfo":[{"titleName":"Titles/Beginner","innerLevel":[{"innerTitleName":"B1","innerLevelCount":1}]}]})";
     std::ofstream(assets / "Resources/Words.json")
         << R"({"wordList":[{"categoryIndex":0,"categoryName":"RENKLER","categoryList":[{"innerCategoryList":["MOR"]}]}]})";
-    test::ChildProcess game({TESS_BINARY_DIR "/bin/tessaroon", "--drive", "--scene", "MainMenuScene", "--data-dir",
-                             data.Path().string(), "--assets", assets.Path().string()});
+    test::ChildProcess game({TESS_BINARY_DIR "/bin/tessaroon", "--drive", "--scene", "MainMenuScene",
+                             "--data-dir", data.Path().string(), "--assets", assets.Path().string()});
     ASSERT_TRUE(game.Started());
     auto send = [&game](const std::string& line) {
         game.WriteLine(line);

@@ -15,13 +15,15 @@ TEST(AppSettings, MembersMissingOrBrokenKeepTheDefaults) {
     } cases[] = {
         {R"({"privacyPolicy":"https://a.example/p","remoteConfigUrl":"https://c.example/r"})",
          "https://a.example/p", "https://c.example/r"},
-        {R"({"remoteConfigUrl":"https://c.example/r"})", Constants::defaultPrivacyPolicy, "https://c.example/r"},
+        {R"({"remoteConfigUrl":"https://c.example/r"})", Constants::defaultPrivacyPolicy,
+         "https://c.example/r"},
         {R"({"privacyPolicy":"https://a.example/p","unknown":1})", "https://a.example/p", ""},
         {R"({"privacyPolicy":42})", Constants::defaultPrivacyPolicy, ""},
         {R"(["https://a.example/p"])", Constants::defaultPrivacyPolicy, ""},
         {"{\"privacyPolicy\":", Constants::defaultPrivacyPolicy, ""},
         {nullptr, Constants::defaultPrivacyPolicy, ""},
-        {R"({"supportMail":"help@studio.example"})", Constants::defaultPrivacyPolicy, "", "help@studio.example"},
+        {R"({"supportMail":"help@studio.example"})", Constants::defaultPrivacyPolicy, "",
+         "help@studio.example"},
         {R"({"supportMail":["help@studio.example"]})", Constants::defaultPrivacyPolicy, ""},
     };
     for (const auto& c : cases) {

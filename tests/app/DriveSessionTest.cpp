@@ -16,7 +16,8 @@ using Json = nlohmann::ordered_json;
 class DriveSession {
 public:
     explicit DriveSession(const test::TempDir& dataDir)
-        : game_({TESS_BINARY_DIR "/bin/tessaroon", "--drive", "--scene", "TestScene", "--data-dir", dataDir.Path().string()}) {}
+        : game_({TESS_BINARY_DIR "/bin/tessaroon", "--drive", "--scene", "TestScene", "--data-dir",
+                 dataDir.Path().string()}) {}
 
     // Sends one line and parses the one answer it gets.
     Json Send(const std::string& line) {
@@ -34,7 +35,9 @@ private:
     test::ChildProcess game_;
 };
 
-bool Ok(const Json& answer) { return answer.value("ok", false); }
+bool Ok(const Json& answer) {
+    return answer.value("ok", false);
+}
 
 }  // namespace
 

@@ -54,18 +54,18 @@ TEST_P(DriverAdvance, OutOfRangeIsAnErrorAndMovesNoTime) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Driver, DriverAdvance,
-    testing::Values(AdvanceCase{R"({"cmd":"advance","seconds":1e10})", false},
-                    AdvanceCase{R"({"cmd":"advance","seconds":600.5})", false},
-                    AdvanceCase{R"({"cmd":"advance","seconds":-0.1})", false},
-                    AdvanceCase{R"({"cmd":"advance","frames":2147483648})", false},
-                    AdvanceCase{R"({"cmd":"advance","frames":18446744073709551615})", false},
-                    AdvanceCase{R"({"cmd":"advance","frames":1000000})", false},
-                    AdvanceCase{R"({"cmd":"advance","frames":36001})", false},
-                    AdvanceCase{R"({"cmd":"advance","frames":36000})", true},
-                    AdvanceCase{R"({"cmd":"advance","seconds":600})", true},
-                    AdvanceCase{R"({"cmd":"advance","frames":0})", true}));
+INSTANTIATE_TEST_SUITE_P(Driver, DriverAdvance,
+                         testing::Values(AdvanceCase{R"({"cmd":"advance","seconds":1e10})", false},
+                                         AdvanceCase{R"({"cmd":"advance","seconds":600.5})", false},
+                                         AdvanceCase{R"({"cmd":"advance","seconds":-0.1})", false},
+                                         AdvanceCase{R"({"cmd":"advance","frames":2147483648})", false},
+                                         AdvanceCase{R"({"cmd":"advance","frames":18446744073709551615})",
+                                                     false},
+                                         AdvanceCase{R"({"cmd":"advance","frames":1000000})", false},
+                                         AdvanceCase{R"({"cmd":"advance","frames":36001})", false},
+                                         AdvanceCase{R"({"cmd":"advance","frames":36000})", true},
+                                         AdvanceCase{R"({"cmd":"advance","seconds":600})", true},
+                                         AdvanceCase{R"({"cmd":"advance","frames":0})", true}));
 
 TEST_F(DriverBounds, AFloatBeyondTheRangeOfAFloatIsRefused) {
     EXPECT_EQ(Send(R"({"cmd":"prefs.set","key":"DifficultyPoint","float":1e300})")["ok"], false);

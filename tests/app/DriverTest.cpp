@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/qa/DriverHooks.h"
 #include "board/BoardFixture.h"
 #include "board/CreateCircleWordObjects.h"
 #include "board/CreateWordObjects.h"
 #include "board/LevelWords.h"
 #include "platform/core/Random.h"
 #include "platform/data/Text.h"
+#include "platform/qa/DriverHooks.h"
 #include "platform/ui/Button.h"
 #include "scenes/TestScene.h"
 #include "support/game/GameHarness.h"
@@ -247,7 +247,9 @@ TEST_F(DriverTest, TapOnABubbleUsesTheFinderTheBoardRegistered) {
     game.Load("TestScene");
     EXPECT_EQ(Send(R"({"cmd":"tap","bubble":"KA"})")["error"], "no bubble with that text");
 
-    engine::DriverHooks::findBubble = [this](const std::string& piece) { return piece == "KA" ? game.Find("Ball") : nullptr; };
+    engine::DriverHooks::findBubble = [this](const std::string& piece) {
+        return piece == "KA" ? game.Find("Ball") : nullptr;
+    };
     EXPECT_TRUE(Send(R"({"cmd":"tap","bubble":"KA"})")["ok"].get<bool>());
     EXPECT_EQ(Send(R"({"cmd":"tap","bubble":"DE"})")["error"], "no bubble with that text");
     engine::DriverHooks::findBubble = nullptr;

@@ -1,13 +1,13 @@
 #include "board/BoardFixture.h"
 
 #include "app/SimulatedInput.h"
-#include "scenes/GameScene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIDispatcher.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "scenes/GameScene.h"
 
 BoardFixture::BoardFixture() {
     Runtime().RegisterScene(kScene, [this](engine::Scene& scene) {
@@ -62,7 +62,8 @@ void BoardFixture::BuildBubbles(const std::vector<std::u16string>& pieces) {
     bubbles->InstantiateCircleGameObjects();
 }
 
-void BoardFixture::BuildLevel(const std::vector<std::u16string>& list, const std::vector<std::u16string>& pieces) {
+void BoardFixture::BuildLevel(const std::vector<std::u16string>& list,
+                              const std::vector<std::u16string>& pieces) {
     BuildGrid(list);
     BuildBubbles(pieces);
     animations->StartAnimationsInOrder();

@@ -16,7 +16,8 @@ TEST(CircleWordObjectOnClick, DriftsTowardTheMiddleAtMostOneAndAHalfUnitsASecond
         engine::Vec3 offset;
         engine::Vec2 velocity;
     };
-    for (const Case& c : {Case{{3, 0, 0}, {-1.5f, 0}}, Case{{0, 0.5f, 0}, {0, -0.75f}}, Case{{0, 0, 0}, {0, 0}}}) {
+    for (const Case& c :
+         {Case{{3, 0, 0}, {-1.5f, 0}}, Case{{0, 0.5f, 0}, {0, -0.75f}}, Case{{0, 0, 0}, {0, 0}}}) {
         bubble.GetTransform().SetPosition(middle + c.offset);
         bubble.FixedUpdate();
         EXPECT_NEAR(bubble.rb->GetVelocity().x, c.velocity.x, 1e-4f);

@@ -54,9 +54,9 @@ std::u16string Join(const std::vector<std::u16string>& pieces) {
 // Every level, whatever the draws: the pieces spell the word, have 1 to 4 letters, no word opens with
 // four letters, a level has at most two four-letter pieces, and single letters keep to the budget.
 TEST(CreateCircleWordObjects, CutsHoldTheirRulesOverManySeeds) {
-    const std::vector<std::u16string> level{u"Ş",          u"İĞ",           u"ÇAY",        u"KUŞU",
-                                            u"ÖRDEK",      u"ÇİÇEKÇ",       u"KELEBEĞİ",   u"ÜÇGENLERİ",
-                                            u"KARPUZLARI", u"ŞEMSİYELERİ",  u"ÇEKİRDEKLERİ"};
+    const std::vector<std::u16string> level{u"Ş",          u"İĞ",          u"ÇAY",         u"KUŞU",
+                                            u"ÖRDEK",      u"ÇİÇEKÇ",      u"KELEBEĞİ",    u"ÜÇGENLERİ",
+                                            u"KARPUZLARI", u"ŞEMSİYELERİ", u"ÇEKİRDEKLERİ"};
     for (auto mode : {GameDifficultyMode::Easy, GameDifficultyMode::Normal, GameDifficultyMode::Hard}) {
         Cutter game(mode);
         game.SetWords(level);
@@ -82,7 +82,9 @@ TEST(CreateCircleWordObjects, CutsHoldTheirRulesOverManySeeds) {
             EXPECT_LE(singles, 4) << "seed " << seed;
             EXPECT_EQ(game.bubbles->syllableList.size(),
                       std::accumulate(level.begin(), level.end(), std::size_t{0},
-                                      [&](std::size_t n, const auto& w) { return n + game.Word(w).syllableList.size(); }));
+                                      [&](std::size_t n, const auto& w) {
+                                          return n + game.Word(w).syllableList.size();
+                                      }));
         }
     }
 }

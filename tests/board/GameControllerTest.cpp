@@ -108,7 +108,8 @@ protected:
 TEST_F(GameControllerTest, PendingLessonShowsThePanelAndTheLessonBuildsTheLevel) {
     for (int stage : {0, 1, 2}) {
         for (GameMode mode : {GameMode::Classic, GameMode::DailyGame}) {
-            SCOPED_TRACE("stage " + std::to_string(stage) + (mode == GameMode::Classic ? " classic" : " daily"));
+            SCOPED_TRACE("stage " + std::to_string(stage) +
+                         (mode == GameMode::Classic ? " classic" : " daily"));
             GameController::gameMode = mode;
             PlayerPrefs::SetInt("Tutorial", stage);
             harness_.Load("GameScene");
@@ -215,8 +216,9 @@ TEST_F(GameControllerTest, DailyPuzzleRestoredFullySolvedMovesOnlyTheDailyProgre
     const std::string classicRecord =
         R"({"savedContainers":[{"containerName":"ALTI","isContainerSolved":true,"hintUsage":false,"letterIndexList":[]}]})";
     PlayerPrefs::SetString("LastSavedData", classicRecord);
-    PlayerPrefs::SetString("LastSavedDailyData",
-                           R"({"savedContainers":[{"containerName":"PAZAR","isContainerSolved":true,"hintUsage":false,"letterIndexList":[]}]})");
+    PlayerPrefs::SetString(
+        "LastSavedDailyData",
+        R"({"savedContainers":[{"containerName":"PAZAR","isContainerSolved":true,"hintUsage":false,"letterIndexList":[]}]})");
     harness_.Load("GameScene");
     harness_.Frames(3);
     EXPECT_EQ(PlayerPrefs::GetInt("DailyGameUserLevel"), 1);

@@ -3,13 +3,15 @@
 #include "board/BoardFixture.h"
 #include "board/WordCellData.h"
 #include "platform/core/Animator.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIDispatcher.h"
 
 namespace {
 
-std::u16string Input(const BoardFixture& game) { return game.input->currentTextBuilder; }
+std::u16string Input(const BoardFixture& game) {
+    return game.input->currentTextBuilder;
+}
 
 }  // namespace
 
@@ -89,7 +91,8 @@ TEST(InputManager, FoundWordTimeline) {
 
     auto landed = [&](std::size_t i) {
         auto& cell = *word.containerWordCellsList[i];
-        return engine::Distance(cell.cellText->GetTransform().GetPosition(), cell.GetTransform().GetPosition()) < 1e-3f;
+        return engine::Distance(cell.cellText->GetTransform().GetPosition(),
+                                cell.GetTransform().GetPosition()) < 1e-3f;
     };
     auto* pool = &GameObjectPool::instance->GetTransform();
     auto onBoard = [&](CircleWordObjectOnClick& b) { return b.GetTransform().Parent() != pool; };

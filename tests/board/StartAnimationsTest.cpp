@@ -57,7 +57,8 @@ TEST(StartAnimations, BubblesTakeTheRingAndGrowSlowerForLongPieces) {
     const engine::Vec3 c = game.panel->GetTransform().GetPosition() + engine::Vec3{0, 0.5f, 0};
     game.animations->CircleWordAnimations(false);
 
-    const engine::Vec3 expected[] = {{c.x + 4, c.y, 0}, {c.x, c.y - 4, 0}, {c.x - 4, c.y, 0}, {c.x, c.y + 4, 0}};
+    const engine::Vec3 expected[] = {
+        {c.x + 4, c.y, 0}, {c.x, c.y - 4, 0}, {c.x - 4, c.y, 0}, {c.x, c.y + 4, 0}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(list[i]->GetTransform().GetPosition().x, expected[i].x, 1e-4f) << i;
         EXPECT_NEAR(list[i]->GetTransform().GetPosition().y, expected[i].y, 1e-4f) << i;
@@ -69,7 +70,7 @@ TEST(StartAnimations, BubblesTakeTheRingAndGrowSlowerForLongPieces) {
     game.Frames(1);
     EXPECT_TRUE(list[0]->Owner().ActiveSelf());
     EXPECT_FALSE(list[3]->Owner().ActiveSelf());
-    game.Advance(0.32);  // ~0.33
+    game.Advance(0.32);                                     // ~0.33
     EXPECT_EQ(list[0]->GetTransform().localScale.x, 1.5f);  // 0 + 0.1 s
     EXPECT_EQ(list[1]->GetTransform().localScale.x, 2);     // 0.1 + 0.15 s
     EXPECT_LT(list[2]->GetTransform().localScale.x, 2);     // 0.2 + 0.2 s
@@ -108,7 +109,8 @@ TEST(StartAnimations, RingPointsTurnClockwiseFromTheTop) {
         float index;
         engine::Vec3 at;
     };
-    for (const Case& k : {Case{0, {1, 6, 3}}, Case{0.25f, {5, 2, 3}}, Case{0.5f, {1, -2, 3}}, Case{1, {1, 6, 3}}}) {
+    for (const Case& k :
+         {Case{0, {1, 6, 3}}, Case{0.25f, {5, 2, 3}}, Case{0.5f, {1, -2, 3}}, Case{1, {1, 6, 3}}}) {
         auto p = StartAnimations::RandomCircle(c, 4, k.index);
         EXPECT_NEAR(p.x, k.at.x, 1e-4f);
         EXPECT_NEAR(p.y, k.at.y, 1e-4f);

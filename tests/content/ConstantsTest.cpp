@@ -56,16 +56,19 @@ protected:
 
 TEST_F(StoredKeysAbsent, IntegersReadZero) {
     for (const std::string& key :
-         {Constants::userLevel, Constants::dailyGameLevel, Constants::dailyTargetLevel, Constants::dailyGameToday,
-          Constants::tutorial, Constants::interstitialCounter, Constants::totalBudget, Constants::dailyWheelCount,
-          Constants::soundVolume, Constants::musicVolume, Constants::notifyMinLevel, Constants::wheelCount,
-          Constants::completeDailyPuzzleCount, std::string("FirstEnter"), std::string("DailySceneFirstEnter")}) {
+         {Constants::userLevel, Constants::dailyGameLevel, Constants::dailyTargetLevel,
+          Constants::dailyGameToday, Constants::tutorial, Constants::interstitialCounter,
+          Constants::totalBudget, Constants::dailyWheelCount, Constants::soundVolume, Constants::musicVolume,
+          Constants::notifyMinLevel, Constants::wheelCount, Constants::completeDailyPuzzleCount,
+          std::string("FirstEnter"), std::string("DailySceneFirstEnter")}) {
         EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
         EXPECT_EQ(PlayerPrefs::GetInt(key), 0) << key;
     }
 }
 
-TEST_F(StoredKeysAbsent, DifficultyReadsZero) { EXPECT_EQ(PlayerPrefs::GetFloat(Constants::difficultyPoint), 0.0f); }
+TEST_F(StoredKeysAbsent, DifficultyReadsZero) {
+    EXPECT_EQ(PlayerPrefs::GetFloat(Constants::difficultyPoint), 0.0f);
+}
 
 TEST_F(StoredKeysAbsent, StringsReadEmpty) {
     for (const std::string& key :

@@ -16,12 +16,14 @@
 
 namespace {
 
-const char* kExampleRecord = R"({"staticLevelIndexes":[3,10],"levelLimits":[{"minLevel":20,"maxLevel":100,"mod":7}]})";
+const char* kExampleRecord =
+    R"({"staticLevelIndexes":[3,10],"levelLimits":[{"minLevel":20,"maxLevel":100,"mod":7}]})";
 
 class GameDataControllerTest : public testing::Test {
 protected:
     void SetUp() override {
-        harness_.Runtime().RegisterScene("S", [](engine::Scene& s) { s.Create("Data").Add<GameDataController>(); });
+        harness_.Runtime().RegisterScene(
+            "S", [](engine::Scene& s) { s.Create("Data").Add<GameDataController>(); });
     }
     void TearDown() override {
         GameDataController::ConfigureRemoteConfigUrl("");
@@ -30,7 +32,8 @@ protected:
     // Frames until the routine has read the delivered value (the fetch runs in real time).
     void WaitForRemoteData() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!GameDataController::instance->remoteConfigReady->load() && std::chrono::steady_clock::now() < deadline) {
+        while (!GameDataController::instance->remoteConfigReady->load() &&
+               std::chrono::steady_clock::now() < deadline) {
             harness_.Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -52,7 +55,8 @@ TEST_F(GameDataControllerTest, HiddenLevelsOfTheExampleRecord) {
     ASSERT_TRUE(engine::FromJson(kExampleRecord, GameDataController::instance->hiddenCategories));
     const std::pair<int, bool> cases[] = {{2, true},  {9, true},   {20, true}, {19, false},
                                           {97, true}, {99, false}, {0, false}, {3, false}};
-    for (const auto& [level, hidden] : cases) EXPECT_EQ(CreateWordObjects::IsHiddenCategory(level), hidden) << level;
+    for (const auto& [level, hidden] : cases)
+        EXPECT_EQ(CreateWordObjects::IsHiddenCategory(level), hidden) << level;
 }
 
 TEST_F(GameDataControllerTest, NothingIsHiddenBeforeTheRecordIsDelivered) {
@@ -88,7 +92,8 @@ TEST_F(GameDataControllerTest, LimitWithModZeroIsDroppedAndTheRestKept) {
 }
 
 TEST_F(GameDataControllerTest, ValuesThatAreNotTheRecordAreRefused) {
-    for (const char* text : {"", "oops", "[]", R"({"staticLevelIndexes":"3"})", R"({"levelLimits":[{"mod":"x"}]})"})
+    for (const char* text :
+         {"", "oops", "[]", R"({"staticLevelIndexes":"3"})", R"({"levelLimits":[{"mod":"x"}]})"})
         EXPECT_FALSE(GameDataController::ParseHiddenCategories(text)) << text;
 }
 
@@ -97,7 +102,8 @@ TEST_F(GameDataControllerTest, ValuesThatAreNotTheRecordAreRefused) {
 TEST_F(GameDataControllerTest, OutOfRangeOrDeeplyNestedValuesAreRefused) {
     const std::string deep = std::string(20000, '[') + std::string(20000, ']');
     for (const std::string& text :
-         {std::string(R"({"staticLevelIndexes":[1e20]})"), std::string(R"({"staticLevelIndexes":[4294967297]})"),
+         {std::string(R"({"staticLevelIndexes":[1e20]})"),
+          std::string(R"({"staticLevelIndexes":[4294967297]})"),
           std::string(R"({"levelLimits":[{"minLevel":0,"maxLevel":1e10,"mod":7}]})"),
           std::string(R"({"levelLimits":[{"minLevel":0,"maxLevel":10,"mod":-1e30}]})"),
           R"({"staticLevelIndexes":)" + deep + "}"})
@@ -128,7 +134,9 @@ private:
     std::thread thread_;
 };
 
-void Json(httplib::Response& res, const std::string& body) { res.set_content(body, "application/json"); }
+void Json(httplib::Response& res, const std::string& body) {
+    res.set_content(body, "application/json");
+}
 
 TEST_F(GameDataControllerTest, FetchedRecordHidesItsLevels) {
     const std::string body = engine::Json{{"HiddenCategories", kExampleRecord}}.dump();
@@ -159,7 +167,8 @@ TEST_F(GameDataControllerTest, FailedFetchesLeaveNothingHidden) {
         std::function<void(httplib::Response&)> answer;
     };
     const Case cases[] = {
-        {"unparsable value", [](httplib::Response& res) { Json(res, R"({"HiddenCategories":"{not a record"})"); }},
+        {"unparsable value",
+         [](httplib::Response& res) { Json(res, R"({"HiddenCategories":"{not a record"})"); }},
         {"not an object", [](httplib::Response& res) { Json(res, "<html>hello</html>"); }},
         {"server error",
          [](httplib::Response& res) {
@@ -176,14 +185,16 @@ TEST_F(GameDataControllerTest, FailedFetchesLeaveNothingHidden) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::EngineHarness harness;
-        harness.Runtime().RegisterScene("S", [](engine::Scene& s) { s.Create("Data").Add<GameDataController>(); });
+        harness.Runtime().RegisterScene("S",
+                                        [](engine::Scene& s) { s.Create("Data").Add<GameDataController>(); });
         ConfigServer server(c.answer);
         engine::HttpFetcher fetcher({.timeoutMs = 300, .connectTimeoutMs = 300, .maxBytes = 64 * 1024});
         engine::Services::Install(&fetcher);
         GameDataController::ConfigureRemoteConfigUrl(server.Url());
         harness.Load("S");
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!GameDataController::instance->remoteConfigReady->load() && std::chrono::steady_clock::now() < deadline)
+        while (!GameDataController::instance->remoteConfigReady->load() &&
+               std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ASSERT_TRUE(GameDataController::instance->remoteConfigReady->load());
         harness.Frames(2);

@@ -26,7 +26,8 @@ protected:
     }
     void StartWithStoredLevel(int stored) {
         PlayerPrefs::SetInt("UserLevel", stored);
-        harness_.Runtime().RegisterScene("S", [](engine::Scene& s) { s.Create("Levels").Add<LevelManager>(); });
+        harness_.Runtime().RegisterScene("S",
+                                         [](engine::Scene& s) { s.Create("Levels").Add<LevelManager>(); });
         harness_.Load("S");
         ASSERT_NE(LevelManager::instance, nullptr);
     }
@@ -133,15 +134,17 @@ TEST_F(LevelManagerTest, MissingOrBrokenLevelSystemMeansNoLevelsAndNoCrash) {
 TEST_F(LevelManagerTest, AChangedLevelSystemFileIsReadAgain) {
     LevelManager levels;
     for (int count : {7, 9, 7}) {
-        Write("LevelInfos/TR.json", R"({"levelInfo":[{"titleName":"T","innerLevel":[{"innerTitleName":"T1","innerLevelCount":)" +
-                                        std::to_string(count) + "}]}]}");
+        Write("LevelInfos/TR.json",
+              R"({"levelInfo":[{"titleName":"T","innerLevel":[{"innerTitleName":"T1","innerLevelCount":)" +
+                  std::to_string(count) + "}]}]}");
         levels.GetCategoryInfo();
         EXPECT_EQ(levels.packageInfo.levelCount, count);
     }
 }
 
 TEST_F(LevelManagerTest, LevelSystemPathFollowsTheLanguageAndRefusesAnUnsafeCode) {
-    Write("LevelInfos/EN.json", R"({"levelInfo":[{"titleName":"E","innerLevel":[{"innerTitleName":"E1","innerLevelCount":7}]}]})");
+    Write("LevelInfos/EN.json",
+          R"({"levelInfo":[{"titleName":"E","innerLevel":[{"innerTitleName":"E1","innerLevelCount":7}]}]})");
     LevelManager levels;
     PlayerPrefs::SetString("LangCode", "EN");
     levels.GetCategoryInfo();

@@ -35,8 +35,9 @@ TEST_P(StoredRangesRead, ReadsWithinTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     StoredRanges, StoredRangesRead,
-    testing::Values(StoredCase{"UserLevel", INT_MAX, StoredRanges::maxLevel}, StoredCase{"UserLevel", INT_MIN, 0},
-                    StoredCase{"UserLevel", -1, 0}, StoredCase{"UserLevel", 250, 250},
+    testing::Values(StoredCase{"UserLevel", INT_MAX, StoredRanges::maxLevel},
+                    StoredCase{"UserLevel", INT_MIN, 0}, StoredCase{"UserLevel", -1, 0},
+                    StoredCase{"UserLevel", 250, 250},
                     StoredCase{"DailyGameUserLevel", INT_MAX, StoredRanges::maxLevel},
                     StoredCase{"DailyGameUserLevel", INT_MIN, 0},
                     StoredCase{"DailyTargetUserLevel", INT_MAX, StoredRanges::maxLevel + 6},
@@ -71,15 +72,16 @@ TEST_P(ExtremeStoredValues, OpenTheScenesWithoutOverflow) {
     EXPECT_FALSE(game.Runtime().ActiveSceneName().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StoredRanges, ExtremeStoredValues,
-    testing::Values(ExtremeCase{"UserLevel", INT_MAX, "MainMenuScene"}, ExtremeCase{"UserLevel", INT_MIN, "MainMenuScene"},
-                    ExtremeCase{"UserLevel", INT_MAX, "GameScene"}, ExtremeCase{"UserLevel", INT_MIN, "GameScene"},
-                    ExtremeCase{"DailyGameUserLevel", INT_MAX, "MainMenuScene"},
-                    ExtremeCase{"DailyGameUserLevel", INT_MIN, "MainMenuScene"},
-                    ExtremeCase{"DailyGameUserLevel", INT_MAX, "LoadingScene"},
-                    ExtremeCase{"DailyGameUserLevel", INT_MIN, "LoadingScene"},
-                    ExtremeCase{"DailyTargetUserLevel", INT_MAX, "LoadingScene"},
-                    ExtremeCase{"TotalBudget", INT_MAX, "MainMenuScene"}));
+INSTANTIATE_TEST_SUITE_P(StoredRanges, ExtremeStoredValues,
+                         testing::Values(ExtremeCase{"UserLevel", INT_MAX, "MainMenuScene"},
+                                         ExtremeCase{"UserLevel", INT_MIN, "MainMenuScene"},
+                                         ExtremeCase{"UserLevel", INT_MAX, "GameScene"},
+                                         ExtremeCase{"UserLevel", INT_MIN, "GameScene"},
+                                         ExtremeCase{"DailyGameUserLevel", INT_MAX, "MainMenuScene"},
+                                         ExtremeCase{"DailyGameUserLevel", INT_MIN, "MainMenuScene"},
+                                         ExtremeCase{"DailyGameUserLevel", INT_MAX, "LoadingScene"},
+                                         ExtremeCase{"DailyGameUserLevel", INT_MIN, "LoadingScene"},
+                                         ExtremeCase{"DailyTargetUserLevel", INT_MAX, "LoadingScene"},
+                                         ExtremeCase{"TotalBudget", INT_MAX, "MainMenuScene"}));
 
 }  // namespace

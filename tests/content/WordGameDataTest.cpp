@@ -25,11 +25,13 @@ std::string JsonItems(const std::vector<std::string>& names) {
 
 std::string XmlItem(const std::string& category, const std::string& set1, const std::string& set2 = "",
                     const std::string& set3 = "", const std::string& set4 = "") {
-    return "<item><category>" + category + "</category><set1>" + set1 + "</set1><set2>" + set2 + "</set2><set3>" +
-           set3 + "</set3><set4>" + set4 + "</set4></item>";
+    return "<item><category>" + category + "</category><set1>" + set1 + "</set1><set2>" + set2 +
+           "</set2><set3>" + set3 + "</set3><set4>" + set4 + "</set4></item>";
 }
 
-std::string XmlFile(const std::string& items) { return "<?xml version=\"1.0\"?><puzzles>" + items + "</puzzles>"; }
+std::string XmlFile(const std::string& items) {
+    return "<?xml version=\"1.0\"?><puzzles>" + items + "</puzzles>";
+}
 
 // Collects what is logged while it lives.
 class LogCapture {
@@ -87,8 +89,8 @@ TEST_F(WordGameDataTest, LowerCaseTrIsNotTheDefaultLanguage) {
 }
 
 TEST_F(WordGameDataTest, XmlSetsLoseSpacesSplitAtEveryCommaAndAreUpperCased) {
-    Write("LocalizedLevels/EN_Levels.xml",
-          XmlFile(XmlItem("Fruit &amp; Veg", "x", "ab, cd ,e f", "", "") + XmlItem("Two", "a,,b,", "i", "", "")));
+    Write("LocalizedLevels/EN_Levels.xml", XmlFile(XmlItem("Fruit &amp; Veg", "x", "ab, cd ,e f", "", "") +
+                                                   XmlItem("Two", "a,,b,", "i", "", "")));
     PlayerPrefs::SetString("LangCode", "EN");
     const auto read = XmlParser::PuzzleList(false);
     ASSERT_TRUE(read);
@@ -100,15 +102,16 @@ TEST_F(WordGameDataTest, XmlSetsLoseSpacesSplitAtEveryCommaAndAreUpperCased) {
     const auto& second = read->wordList.at(1);
     EXPECT_EQ(second.categoryIndex, 1);
     EXPECT_EQ(Words(second, 0), (std::vector<std::string>{"A", "B"}));  // empty words are left out
-    EXPECT_EQ(Words(second, 1), (std::vector<std::string>{"I"}));  // en-US: no dotted capital
+    EXPECT_EQ(Words(second, 1), (std::vector<std::string>{"I"}));       // en-US: no dotted capital
 }
 
 // An empty word would match the empty input and lock the board: both readers leave it out and
 // say so in one line.
 TEST_F(WordGameDataTest, EmptyWordsAreLeftOutWithALogLine) {
-    Write("Words.json", R"({"wordList":[{"categoryName":"a","categoryList":[{"innerCategoryList":["AB",""]},)"
-                        R"({"innerCategoryList":[""]}]},{"categoryName":"b","categoryList":[{"innerCategoryList":[)"
-                        R"("","CD",""]}]}]})");
+    Write("Words.json",
+          R"({"wordList":[{"categoryName":"a","categoryList":[{"innerCategoryList":["AB",""]},)"
+          R"({"innerCategoryList":[""]}]},{"categoryName":"b","categoryList":[{"innerCategoryList":[)"
+          R"("","CD",""]}]}]})");
     Write("LocalizedLevels/EN_Levels.xml", XmlFile(XmlItem("c", "ab,,cd", ",") + XmlItem("d", "ef,")));
     struct Case {
         const char* lang;
@@ -127,7 +130,8 @@ TEST_F(WordGameDataTest, EmptyWordsAreLeftOutWithALogLine) {
         for (std::size_t i = 0; i < c.items.size(); ++i) {
             const auto& sets = data.loadedGameData.wordList[i].categoryList;
             ASSERT_EQ(sets.size(), c.items[i].size()) << c.lang << " item " << i;
-            for (std::size_t k = 0; k < sets.size(); ++k) EXPECT_EQ(sets[k].innerCategoryList, c.items[i][k]) << c.lang;
+            for (std::size_t k = 0; k < sets.size(); ++k)
+                EXPECT_EQ(sets[k].innerCategoryList, c.items[i][k]) << c.lang;
         }
         EXPECT_NE(log.Text().find("empty word"), std::string::npos) << c.lang << ": " << log.Text();
     }
@@ -157,7 +161,8 @@ TEST_F(WordGameDataTest, MissingOrMalformedFileKeepsThePreviousContent) {
         {"TR", "Words.json", ""},
         {"EN", "LocalizedLevels/EN_Levels.xml", "<puzzles><item><category>x</category>"},
         {"EN", "LocalizedLevels/EN_Levels.xml", XmlFile("<item><set1/><set2/><set3/><set4/></item>")},
-        {"EN", "LocalizedLevels/EN_Levels.xml", XmlFile("<item><category>x</category><set1/><set2/><set3/></item>")},
+        {"EN", "LocalizedLevels/EN_Levels.xml",
+         XmlFile("<item><category>x</category><set1/><set2/><set3/></item>")},
         {"EN", "LocalizedLevels/EN_Levels.xml", ""},
     };
     for (const Case& c : cases) {
@@ -189,8 +194,8 @@ TEST_F(WordGameDataTest, StartLoadsBothSetsOfTheStoredLanguage) {
 }
 
 TEST_F(WordGameDataTest, DailyItemIsTheIndexModuloTheDailyCount) {
-    Write("Words.json", JsonItems({"c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9", "c10", "c11", "c12",
-                                   "c13", "c14", "c15"}));
+    Write("Words.json", JsonItems({"c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9", "c10", "c11",
+                                   "c12", "c13", "c14", "c15"}));
     Write("DailyWords.json", JsonItems({"d0", "d1", "d2", "d3", "d4", "d5", "d6"}));
     WordGameData data;
     ASSERT_TRUE(data.LoadFromJson("TR"));
@@ -221,8 +226,8 @@ TEST_F(WordGameDataTest, NoDailyItemsOrAClassicIndexPastTheContentGiveAnEmptyCat
 
 TEST_F(WordGameDataTest, StoredLanguageCodeMustBeSafeForAPath) {
     const std::pair<const char*, const char*> cases[] = {
-        {"EN", "EN"}, {"pt-BR", "pt-BR"}, {"zh_Hant", "zh_Hant"}, {"../x", "TR"}, {"EN/..", "TR"}, {"", "TR"},
-        {"E N", "TR"},
+        {"EN", "EN"},    {"pt-BR", "pt-BR"}, {"zh_Hant", "zh_Hant"}, {"../x", "TR"},
+        {"EN/..", "TR"}, {"", "TR"},         {"E N", "TR"},
     };
     for (const auto& [stored, used] : cases) {
         PlayerPrefs::SetString("LangCode", stored);

@@ -30,11 +30,11 @@ TEST_F(GameDifficultyLevelTest, StepsFollowTheLevelsWordCount) {
         float start, end;
     };
     const Case cases[] = {
-        {0, &GameDifficultyLevel::TakeALetter, 20, 19},   {2, &GameDifficultyLevel::TakeALetter, 20, 19},
+        {0, &GameDifficultyLevel::TakeALetter, 20, 19},    {2, &GameDifficultyLevel::TakeALetter, 20, 19},
         {3, &GameDifficultyLevel::TakeALetter, 20, 19.5f}, {5, &GameDifficultyLevel::TakeALetter, 20, 19.75f},
-        {2, &GameDifficultyLevel::TakeAWord, 20, 17},     {4, &GameDifficultyLevel::TakeAWord, 20, 18},
-        {9, &GameDifficultyLevel::TakeAWord, 20, 19},     {0, &GameDifficultyLevel::LevelUp, 20, 22},
-        {3, &GameDifficultyLevel::LevelUp, 20, 23},       {5, &GameDifficultyLevel::LevelUp, 20, 24},
+        {2, &GameDifficultyLevel::TakeAWord, 20, 17},      {4, &GameDifficultyLevel::TakeAWord, 20, 18},
+        {9, &GameDifficultyLevel::TakeAWord, 20, 19},      {0, &GameDifficultyLevel::LevelUp, 20, 22},
+        {3, &GameDifficultyLevel::LevelUp, 20, 23},        {5, &GameDifficultyLevel::LevelUp, 20, 24},
     };
     for (const Case& c : cases) {
         level_.wordCount = c.words;
@@ -64,8 +64,9 @@ TEST_F(GameDifficultyLevelTest, ScoreIsClampedBeforeItIsStored) {
 
 TEST_F(GameDifficultyLevelTest, ModeThresholds) {
     const std::pair<float, GameDifficultyMode> cases[] = {
-        {0, GameDifficultyMode::Easy},    {9.75f, GameDifficultyMode::Easy}, {10, GameDifficultyMode::Normal},
-        {29.9f, GameDifficultyMode::Normal}, {30, GameDifficultyMode::Hard},  {40, GameDifficultyMode::Hard},
+        {0, GameDifficultyMode::Easy},    {9.75f, GameDifficultyMode::Easy},
+        {10, GameDifficultyMode::Normal}, {29.9f, GameDifficultyMode::Normal},
+        {30, GameDifficultyMode::Hard},   {40, GameDifficultyMode::Hard},
     };
     for (const auto& [score, mode] : cases) {
         level_.difficultyPoint = score;
@@ -133,4 +134,6 @@ INSTANTIATE_TEST_SUITE_P(GameDifficultyLevel, ModeInEveryStartOrder,
                          testing::Values(StartOrder{"GameSceneFirst", {"GameScene"}},
                                          StartOrder{"MenuThenGame", {"MainMenuScene", "GameScene"}},
                                          StartOrder{"LoadingThenGame", {"LoadingScene", "GameScene"}}),
-                         [](const testing::TestParamInfo<StartOrder>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<StartOrder>& info) {
+                             return std::string(info.param.name);
+                         });

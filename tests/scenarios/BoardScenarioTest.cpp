@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/qa/DriverHooks.h"
 #include "app/SimulatedInput.h"
 #include "board/CircleWordObjectOnClick.h"
 #include "board/CreateCircleWordObjects.h"
@@ -15,6 +14,7 @@
 #include "board/WordContainerData.h"
 #include "content/Constants.h"
 #include "platform/data/Text.h"
+#include "platform/qa/DriverHooks.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/ui/Text.h"
 #include "support/game/GameHarness.h"
@@ -57,7 +57,8 @@ void PlayLevel(std::uint32_t seed, int level, const char* shotPrefix = nullptr) 
             InputResult tap = SimulatedInput::Tap(game.Runtime(), data->Owner());
             ASSERT_TRUE(tap.ok) << tap.detail;
             ASSERT_EQ(tap.detail, "collider");
-            if (shotPrefix && found == 1 && piece == word->syllableList.front()) Shot(game, shotPrefix + std::string("-mid"));
+            if (shotPrefix && found == 1 && piece == word->syllableList.front())
+                Shot(game, shotPrefix + std::string("-mid"));
         }
         EXPECT_TRUE(input->isAnimationPlay) << engine::Utf16ToUtf8(text);
         game.Advance(0.2);
@@ -82,6 +83,10 @@ void PlayLevel(std::uint32_t seed, int level, const char* shotPrefix = nullptr) 
 
 }  // namespace
 
-TEST(BoardScenario, AWholeSeededLevelPlayedByTaps) { PlayLevel(7, 0, "level0"); }
+TEST(BoardScenario, AWholeSeededLevelPlayedByTaps) {
+    PlayLevel(7, 0, "level0");
+}
 
-TEST(BoardScenario, ALaterLevelWithLongerWords) { PlayLevel(11, 24, "level24"); }
+TEST(BoardScenario, ALaterLevelWithLongerWords) {
+    PlayLevel(11, 24, "level24");
+}

@@ -102,7 +102,8 @@ TEST(ContactButton, TheOptionsButtonOpensTheSupportMail) {
     game.Load("MainMenuScene");
     ASSERT_TRUE(game.Press("PanelCanvas/OptionsPanel/ContactUsButton"));
     ASSERT_EQ(game.share.openedUrls.size(), 1u);
-    EXPECT_TRUE(game.share.openedUrls[0].starts_with("mailto:destek@tessaroon.example?subject=Tessaroon&body="));
+    EXPECT_TRUE(
+        game.share.openedUrls[0].starts_with("mailto:destek@tessaroon.example?subject=Tessaroon&body="));
     EXPECT_TRUE(game.share.openedUrls[0].ends_with("Level%20%3A%207"));
 }
 

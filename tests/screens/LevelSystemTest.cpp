@@ -21,7 +21,8 @@ namespace {
 // Title "A" with inner categories of 3 and 2 levels, title "B" with one of 4.
 LevelSystemInfo SmallSystem() {
     LevelSystemInfo info;
-    info.levelInfo = {Title{"A", {InnerTitle{"A1", 3}, InnerTitle{"A2", 2}}}, Title{"B", {InnerTitle{"B1", 4}}}};
+    info.levelInfo = {Title{"A", {InnerTitle{"A1", 3}, InnerTitle{"A2", 2}}},
+                      Title{"B", {InnerTitle{"B1", 4}}}};
     return info;
 }
 
@@ -51,7 +52,7 @@ struct MapCase {
     int userLevel;
     std::vector<InnerWant> inner;  // A1, A2, B1
     bool bReached;
-    std::string aCount, bCount;    // solved of the title's inner categories
+    std::string aCount, bCount;  // solved of the title's inner categories
 };
 
 class LevelMap : public testing::TestWithParam<MapCase> {};
@@ -90,14 +91,30 @@ TEST_P(LevelMap, ShowsWhatThePlayerReachedAndSolved) {
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, LevelMap,
-    testing::Values(MapCase{0, {{true, false, 0, "0/3", false}, {false, false, 3, "0/2", false},
-                                {false, false, 5, "0/4", false}}, false, "0/2", "0/1"},
-                    MapCase{4, {{true, true, 0, "3/3", true}, {true, false, 4, "1/2", false},
-                                {false, false, 5, "0/4", false}}, false, "1/2", "0/1"},
-                    MapCase{5, {{true, true, 0, "3/3", true}, {true, true, 3, "2/2", true},
-                                {true, false, 5, "0/4", false}}, true, "2/2", "0/1"},
-                    MapCase{9, {{true, true, 0, "3/3", true}, {true, true, 3, "2/2", true},
-                                {true, true, 5, "4/4", true}}, true, "2/2", "1/1"}),
+    testing::Values(
+        MapCase{0,
+                {{true, false, 0, "0/3", false},
+                 {false, false, 3, "0/2", false},
+                 {false, false, 5, "0/4", false}},
+                false,
+                "0/2",
+                "0/1"},
+        MapCase{
+            4,
+            {{true, true, 0, "3/3", true}, {true, false, 4, "1/2", false}, {false, false, 5, "0/4", false}},
+            false,
+            "1/2",
+            "0/1"},
+        MapCase{5,
+                {{true, true, 0, "3/3", true}, {true, true, 3, "2/2", true}, {true, false, 5, "0/4", false}},
+                true,
+                "2/2",
+                "0/1"},
+        MapCase{9,
+                {{true, true, 0, "3/3", true}, {true, true, 3, "2/2", true}, {true, true, 5, "4/4", true}},
+                true,
+                "2/2",
+                "1/1"}),
     [](const testing::TestParamInfo<MapCase>& info) { return "U" + std::to_string(info.param.userLevel); });
 
 TEST(LevelMap, AReachedTitleOpensAndClosesALockedOneDoesNothing) {

@@ -45,7 +45,8 @@ TEST(LoadUserData, FirstStartWritesEveryFirstRunValue) {
     EXPECT_EQ(PlayerPrefs::GetInt("MusicVolume"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("NotifyMinLevel"), 5);
     EXPECT_EQ(PlayerPrefs::GetInt("FirstEnter"), 1);
-    for (const char* key : {"Tutorial", "WheelTotalCount", "CompleteDailyPuzzleCount", "InterstitialCounter"}) {
+    for (const char* key :
+         {"Tutorial", "WheelTotalCount", "CompleteDailyPuzzleCount", "InterstitialCounter"}) {
         EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key;
         EXPECT_EQ(PlayerPrefs::GetInt(key, -1), 0) << key;
     }
@@ -96,9 +97,9 @@ TEST(LoadUserData, SecondStartOnTheSameDayChangesNothing) {
 
 struct RolloverCase {
     const char* name;
-    int today, level, target, day;          // stored "Today", daily level and target; today's day
+    int today, level, target, day;  // stored "Today", daily level and target; today's day
     int wantToday, wantLevel, wantTarget;
-    bool newDay;                             // the free spin comes back
+    bool newDay;  // the free spin comes back
 };
 
 class Rollover : public testing::TestWithParam<RolloverCase> {};
@@ -119,29 +120,28 @@ TEST_P(Rollover, OpensOneRunOfFivePerNewDay) {
 
 INSTANTIATE_TEST_SUITE_P(
     LoadUserData, Rollover,
-    testing::Values(
-        RolloverCase{"SameDay", 62, 3, 5, 62, 62, 3, 5, false},
-        RolloverCase{"NextDayAfterAFinishedRun", 62, 5, 5, 63, 63, 5, 10, true},
-        RolloverCase{"NextDayAfterThreeOfFive", 62, 3, 5, 63, 63, 4, 9, true},
-        RolloverCase{"NextDayWithoutPlaying", 62, 0, 5, 63, 63, 1, 6, true},
-        RolloverCase{"ManyDaysLaterIsOneRollover", 62, 5, 5, 200, 200, 5, 10, true},
-        RolloverCase{"FirstOfJanuaryAfter365", 365, 5, 5, 1, 1, 5, 10, true},
-        RolloverCase{"FirstOfJanuaryAfter1", 1, 5, 5, 1, 1, 5, 5, false},
-        // Nobody opened the game on 1 January: the stored day is later than today, a new year.
-        RolloverCase{"SkippedFirstOfJanuary", 365, 5, 5, 5, 5, 5, 10, true},
-        RolloverCase{"SkippedNewYearWithARunOpen", 300, 7, 10, 40, 40, 8, 13, true},
-        RolloverCase{"LastOfDecemberToFirstOfJanuary", 365, 3, 5, 1, 1, 4, 9, true},
-        RolloverCase{"LastOfALeapYearToFirstOfJanuary", 366, 5, 5, 1, 1, 5, 10, true},
-        // A clock stepped back (or a flight west across midnight) is not a new year: nothing
-        // changes, and the open run stays open, until the calendar reaches the stored day again.
-        RolloverCase{"OneDayBack", 162, 3, 5, 161, 162, 3, 5, false},
-        RolloverCase{"OneDayBackAcrossNewYear", 2, 3, 5, 1, 2, 3, 5, false},
-        RolloverCase{"HalfAYearBackIsStillAStepBack", 200, 3, 5, 17, 200, 3, 5, false},
-        RolloverCase{"MoreThanHalfAYearAheadIsANewYear", 200, 3, 5, 16, 16, 4, 9, true},
-        RolloverCase{"BackToTheStoredDayAfterAStepBack", 162, 3, 5, 162, 162, 3, 5, false},
-        // A damaged stored day is read as long past, whichever way it is out of range.
-        RolloverCase{"DamagedDayFarAhead", INT_MAX, 5, 5, 40, 40, 5, 10, true},
-        RolloverCase{"DamagedDayFarBehind", INT_MIN, 5, 5, 40, 40, 5, 10, true}),
+    testing::Values(RolloverCase{"SameDay", 62, 3, 5, 62, 62, 3, 5, false},
+                    RolloverCase{"NextDayAfterAFinishedRun", 62, 5, 5, 63, 63, 5, 10, true},
+                    RolloverCase{"NextDayAfterThreeOfFive", 62, 3, 5, 63, 63, 4, 9, true},
+                    RolloverCase{"NextDayWithoutPlaying", 62, 0, 5, 63, 63, 1, 6, true},
+                    RolloverCase{"ManyDaysLaterIsOneRollover", 62, 5, 5, 200, 200, 5, 10, true},
+                    RolloverCase{"FirstOfJanuaryAfter365", 365, 5, 5, 1, 1, 5, 10, true},
+                    RolloverCase{"FirstOfJanuaryAfter1", 1, 5, 5, 1, 1, 5, 5, false},
+                    // Nobody opened the game on 1 January: the stored day is later than today, a new year.
+                    RolloverCase{"SkippedFirstOfJanuary", 365, 5, 5, 5, 5, 5, 10, true},
+                    RolloverCase{"SkippedNewYearWithARunOpen", 300, 7, 10, 40, 40, 8, 13, true},
+                    RolloverCase{"LastOfDecemberToFirstOfJanuary", 365, 3, 5, 1, 1, 4, 9, true},
+                    RolloverCase{"LastOfALeapYearToFirstOfJanuary", 366, 5, 5, 1, 1, 5, 10, true},
+                    // A clock stepped back (or a flight west across midnight) is not a new year: nothing
+                    // changes, and the open run stays open, until the calendar reaches the stored day again.
+                    RolloverCase{"OneDayBack", 162, 3, 5, 161, 162, 3, 5, false},
+                    RolloverCase{"OneDayBackAcrossNewYear", 2, 3, 5, 1, 2, 3, 5, false},
+                    RolloverCase{"HalfAYearBackIsStillAStepBack", 200, 3, 5, 17, 200, 3, 5, false},
+                    RolloverCase{"MoreThanHalfAYearAheadIsANewYear", 200, 3, 5, 16, 16, 4, 9, true},
+                    RolloverCase{"BackToTheStoredDayAfterAStepBack", 162, 3, 5, 162, 162, 3, 5, false},
+                    // A damaged stored day is read as long past, whichever way it is out of range.
+                    RolloverCase{"DamagedDayFarAhead", INT_MAX, 5, 5, 40, 40, 5, 10, true},
+                    RolloverCase{"DamagedDayFarBehind", INT_MIN, 5, 5, 40, 40, 5, 10, true}),
     [](const testing::TestParamInfo<RolloverCase>& info) { return std::string(info.param.name); });
 
 TEST(LoadUserData, SteppingTheClockBackAndForthFarmsNoSpin) {

@@ -24,7 +24,9 @@ using engine::PlayerPrefs;
 
 namespace {
 
-engine::Vec3 PanelAt(GameHarness& game, const char* name) { return game.Find(name)->GetTransform().GetPosition(); }
+engine::Vec3 PanelAt(GameHarness& game, const char* name) {
+    return game.Find(name)->GetTransform().GetPosition();
+}
 
 bool IsOpen(GameHarness& game, const char* name) {
     const engine::Vec3 p = PanelAt(game, name);
@@ -52,27 +54,30 @@ TEST_P(DailyButton, FollowsTheLessonsAndTodaysRun) {
     auto* menu = game.Get<MenuController>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->dailyButton->interactable, c.interactable);
-    const engine::Color want = c.white ? engine::Color::White() : engine::Color{125 / 255.0f, 125 / 255.0f, 125 / 255.0f, 1};
+    const engine::Color want =
+        c.white ? engine::Color::White() : engine::Color{125 / 255.0f, 125 / 255.0f, 125 / 255.0f, 1};
     EXPECT_EQ(menu->dailyButtonText->color, want);
     EXPECT_EQ(menu->dailyWarning->ActiveSelf(), c.warning);
     EXPECT_EQ(menu->dailyOK->ActiveSelf(), c.ok);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menu, DailyButton,
-    testing::Values(DailyCase{"PuzzlesWaiting", 3, 2, 5, true, true, true, false},
-                    DailyCase{"RunFinished", 3, 5, 5, false, false, false, true},
-                    // Lessons not done: grey and locked, and neither marker is touched.
-                    DailyCase{"LessonsPending", 2, 0, 5, false, false, false, false},
-                    DailyCase{"NothingStored", 0, 0, 0, false, false, false, false}),
-    [](const testing::TestParamInfo<DailyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Menu, DailyButton,
+                         testing::Values(DailyCase{"PuzzlesWaiting", 3, 2, 5, true, true, true, false},
+                                         DailyCase{"RunFinished", 3, 5, 5, false, false, false, true},
+                                         // Lessons not done: grey and locked, and neither marker is touched.
+                                         DailyCase{"LessonsPending", 2, 0, 5, false, false, false, false},
+                                         DailyCase{"NothingStored", 0, 0, 0, false, false, false, false}),
+                         [](const testing::TestParamInfo<DailyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A content folder with two classic levels and no daily puzzles at all.
 class WithoutDailyContent : public testing::Test {
 protected:
     WithoutDailyContent() : previousRoot_(engine::Resources::Root()) {
-        Write("LevelInfos/TR.json",
-              R"({"levelInfo":[{"titleName":"Titles/Beginner","innerLevel":[{"innerTitleName":"B1","innerLevelCount":2}]}]})");
+        Write(
+            "LevelInfos/TR.json",
+            R"({"levelInfo":[{"titleName":"Titles/Beginner","innerLevel":[{"innerTitleName":"B1","innerLevelCount":2}]}]})");
         Write("Words.json", R"({"wordList":[
             {"categoryIndex":0,"categoryName":"RENKLER","categoryList":[{"innerCategoryList":["MOR","ALA"]}]},
             {"categoryIndex":1,"categoryName":"SAYILAR","categoryList":[{"innerCategoryList":["BİR","İKİ"]}]}]})");
@@ -122,7 +127,7 @@ TEST_F(WithoutDailyContent, AGameSceneAskedForADailyGameOpensTheClassicLevel) {
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->userLevel, 1);
     EXPECT_EQ(PlayerPrefs::GetInt("DailyGameUserLevel"), 2);  // the daily progress is left alone
-    EXPECT_FALSE(game_.Children("BubblePanel").empty());     // and the board is playable
+    EXPECT_FALSE(game_.Children("BubblePanel").empty());      // and the board is playable
 }
 
 TEST(Menu, TheWheelNeverOpensByItselfOnTheFirstRun) {

@@ -50,9 +50,12 @@ TEST_F(SoundAndMusic, EachEffectPlaysItsClipOnceOnTheSource) {
         void (SoundManager::*play)();
         const char* clip;
     };
-    for (Case c : {Case{&SoundManager::CategorySound, "Category"}, {&SoundManager::BubbleSound, "Bubble"},
-                   {&SoundManager::TrueWordSound, "TrueWord"}, {&SoundManager::HintSound, "Hint"},
-                   {&SoundManager::WizardSound, "Wizard"}, {&SoundManager::ButtonSound, "Button"},
+    for (Case c : {Case{&SoundManager::CategorySound, "Category"},
+                   {&SoundManager::BubbleSound, "Bubble"},
+                   {&SoundManager::TrueWordSound, "TrueWord"},
+                   {&SoundManager::HintSound, "Hint"},
+                   {&SoundManager::WizardSound, "Wizard"},
+                   {&SoundManager::ButtonSound, "Button"},
                    {&SoundManager::WheelOfFortuneSound, "Button"},  // the same clip as the button
                    {&SoundManager::GetAwardSound, "Award"}}) {
         Recorder().Clear();

@@ -19,13 +19,16 @@ EngineHarness::EngineHarness()
 
 EngineHarness::EngineHarness(Detached) {}
 
-void EngineHarness::Attach(engine::PreferenceStore& store, engine::Runtime& runtime, std::function<void()> end) {
+void EngineHarness::Attach(engine::PreferenceStore& store, engine::Runtime& runtime,
+                           std::function<void()> end) {
     store_ = &store;
     runtime_ = &runtime;
     end_ = std::move(end);
 }
 
-EngineHarness::~EngineHarness() { ShutDown(); }
+EngineHarness::~EngineHarness() {
+    ShutDown();
+}
 
 void EngineHarness::ShutDown() {
     if (!runtime_) return;

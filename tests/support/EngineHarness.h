@@ -41,7 +41,9 @@ public:
     std::vector<engine::SceneObject*> Children(std::string_view pathOrName) const;
 
     template <class T>
-    T* Get() const { return runtime_->FindInActiveScene<T>(); }
+    T* Get() const {
+        return runtime_->FindInActiveScene<T>();
+    }
 
 protected:
     // For a harness that starts its store and runtime another way (the game's boot), in the folder

@@ -4,8 +4,7 @@
 
 #include <cstdlib>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Tests never need a display or a sound card: SDL's dummy drivers stand in,
     // unless the person running the tests chose others.
     setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -268,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CardsCase{"OneForEach", {"a", "b", "c"}, {"x", "y", "z"}, ""},
         // The generator cut the level system short, or grew it, and the cards did not follow.
-        CardsCase{"FewerCards", {"a", "b"}, {"x", "y"}, "hold 2 titles and 2 texts but the level system has 3"},
+        CardsCase{
+            "FewerCards", {"a", "b"}, {"x", "y"}, "hold 2 titles and 2 texts but the level system has 3"},
         CardsCase{"MoreCards", {"a", "b", "c", "d"}, {"w", "x", "y", "z"}, "hold 4 titles and 4 texts"},
         CardsCase{"ATitleMissing", {"a", "b"}, {"x", "y", "z"}, "hold 2 titles and 3 texts"},
         CardsCase{"AnEmptyText", {"a", "b", "c"}, {"x", "", "z"}, "info card 1 has an empty text"},
@@ -406,8 +407,10 @@ protected:
         Write("Resources/DailyWords.json", Json({{"MASA", "SANDALYE", "DOLAP"}}));
         Write("Resources/LocalizedLevels/EN_Levels.xml", Xml({"apple, pear,Plum", "cat,dog , cow"}));
         Write("Resources/DailyPuzzles/DailyPuzzles_EN.xml", Xml({"red,green,blue"}));
-        Write("Resources/Info/TR.xml", "<cards><card><title>Meyveler</title><item>Muz.</item></card></cards>");
-        Write("Resources/Info/EN.xml", "<cards><card><title>Fruit</title><item>Bananas.</item></card></cards>");
+        Write("Resources/Info/TR.xml",
+              "<cards><card><title>Meyveler</title><item>Muz.</item></card></cards>");
+        Write("Resources/Info/EN.xml",
+              "<cards><card><title>Fruit</title><item>Bananas.</item></card></cards>");
     }
     void Write(const std::string& relative, const std::string& text) {
         const auto file = dir_ / relative;
@@ -472,7 +475,8 @@ TEST_F(ContentAssets, RefusesFaultsInTheFiles) {
         {"an unreadable level system", "Resources/LevelInfos/EN.json", "{", "EN level system does not parse"},
         {"info cards short of the level system", "Resources/Info/TR.xml", "<cards/>",
          "TR: the info cards hold 0 titles and 0 texts but the level system has 1 inner categories"},
-        {"info cards that are not XML", "Resources/Info/EN.xml", "<cards>", "EN: the info cards Info/EN cannot be read"},
+        {"info cards that are not XML", "Resources/Info/EN.xml", "<cards>",
+         "EN: the info cards Info/EN cannot be read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

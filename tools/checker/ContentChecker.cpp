@@ -319,15 +319,18 @@ void ContentChecker::CheckInfoCards(const LevelSystemInfo& system, const std::ve
     for (const Title& title : system.levelInfo) inners += title.innerLevel.size();
     // The generator may cut the level system short when its pools run dry: the cards follow it.
     if (titles.size() != inners || texts.size() != inners)
-        Problem(fmt::format("{}: the info cards hold {} titles and {} texts but the level system has {} inner "
-                            "categories; write one card per inner category",
-                            lang, titles.size(), texts.size(), inners));
+        Problem(
+            fmt::format("{}: the info cards hold {} titles and {} texts but the level system has {} inner "
+                        "categories; write one card per inner category",
+                        lang, titles.size(), texts.size(), inners));
     auto blank = [](const std::string& text) {
         return text.find_first_not_of(" \t\r\n") == std::string::npos;
     };
     for (std::size_t k = 0; k < std::max(titles.size(), texts.size()); ++k) {
-        if (k < titles.size() && blank(titles[k])) Problem(fmt::format("{}: info card {} has an empty title", lang, k));
-        if (k < texts.size() && blank(texts[k])) Problem(fmt::format("{}: info card {} has an empty text", lang, k));
+        if (k < titles.size() && blank(titles[k]))
+            Problem(fmt::format("{}: info card {} has an empty title", lang, k));
+        if (k < texts.size() && blank(texts[k]))
+            Problem(fmt::format("{}: info card {} has an empty text", lang, k));
     }
 }
 
@@ -456,7 +459,8 @@ std::size_t ContentChecker::CheckAssets(const fs::path& assets, const fs::path& 
         const auto titles = XmlParser::GetPopupTitle(lang.code);
         const auto texts = XmlParser::GetPopupDatas(lang.code);
         if (!titles || !texts)
-            Problem(fmt::format("{}: the info cards {} cannot be read", lang.code, XmlParser::InfoPath(lang.code)));
+            Problem(fmt::format("{}: the info cards {} cannot be read", lang.code,
+                                XmlParser::InfoPath(lang.code)));
         else
             CheckInfoCards(levels.levelSystemInfo, *titles, *texts, lang.code);
 

@@ -13,17 +13,25 @@ std::filesystem::path& Folder() {
 }
 }  // namespace
 
-void Audio::SetBackend(AudioBackend* backend) { g_backend = backend; }
+void Audio::SetBackend(AudioBackend* backend) {
+    g_backend = backend;
+}
 
 NullAudioBackend& Audio::DefaultBackend() {
     static NullAudioBackend recorder;
     return recorder;
 }
 
-AudioBackend& Audio::Backend() { return g_backend ? *g_backend : DefaultBackend(); }
+AudioBackend& Audio::Backend() {
+    return g_backend ? *g_backend : DefaultBackend();
+}
 
-void Audio::SetSoundsFolder(const std::filesystem::path& folder) { Folder() = folder; }
-const std::filesystem::path& Audio::SoundsFolder() { return Folder(); }
+void Audio::SetSoundsFolder(const std::filesystem::path& folder) {
+    Folder() = folder;
+}
+const std::filesystem::path& Audio::SoundsFolder() {
+    return Folder();
+}
 
 bool Audio::IsSafeName(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.back() == '/') return false;

@@ -18,7 +18,8 @@ public:
 
     // `file` is the clip's file under assets/Sounds, or empty when there is none.
     // Null when the clip cannot be loaded (the backend logs why).
-    virtual std::shared_ptr<AudioClip> LoadClip(const std::string& name, const std::filesystem::path& file) = 0;
+    virtual std::shared_ptr<AudioClip> LoadClip(const std::string& name,
+                                                const std::filesystem::path& file) = 0;
     // Fire and forget; one-shots overlap freely.
     virtual void PlayOneShot(const AudioClip& clip, float volume) = 0;
     // A source plays one clip at a time; playing again restarts it.

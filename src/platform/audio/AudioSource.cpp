@@ -15,7 +15,9 @@ AudioSourceId NextId() {
 
 AudioSource::AudioSource() : id_(NextId()) {}
 
-AudioSource::~AudioSource() { Audio::Backend().Stop(id_); }
+AudioSource::~AudioSource() {
+    Audio::Backend().Stop(id_);
+}
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -32,23 +34,32 @@ void AudioSource::Play() {
     Audio::Backend().PlayOnSource(id_, *clip, loop, Effective());
 }
 
-void AudioSource::Stop() { Audio::Backend().Stop(id_); }
+void AudioSource::Stop() {
+    Audio::Backend().Stop(id_);
+}
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     if (!oneShot) return;
     Audio::Backend().PlayOneShot(*oneShot, Effective() * std::clamp(volumeScale, 0.0f, 1.0f));
 }
 
-bool AudioSource::IsPlaying() const { return Audio::Backend().IsPlaying(id_); }
+bool AudioSource::IsPlaying() const {
+    return Audio::Backend().IsPlaying(id_);
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 nlohmann::ordered_json AudioSource::Describe() const {
-    return {{"clip", clip ? clip->name : ""}, {"volume", volume_}, {"mute", mute_}, {"loop", loop},
+    return {{"clip", clip ? clip->name : ""},
+            {"volume", volume_},
+            {"mute", mute_},
+            {"loop", loop},
             {"isPlaying", IsPlaying()}};
 }
 

@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -42,7 +44,8 @@ MixerAudioBackend::~MixerAudioBackend() {
     if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<AudioClip> MixerAudioBackend::LoadClip(const std::string& name, const std::filesystem::path& file) {
+std::shared_ptr<AudioClip> MixerAudioBackend::LoadClip(const std::string& name,
+                                                       const std::filesystem::path& file) {
     if (!open_) return nullptr;
     if (file.empty()) {
         spdlog::warn("audio: no sound file for \"{}\"", name);
@@ -89,7 +92,8 @@ int MixerAudioBackend::ChannelOf(AudioSourceId source, bool create) {
             sourceChannels_.erase(it);
             return sourceChannels_[source] = ch;
         }
-    spdlog::warn("audio: more than {} sources playing at once; source {} stays silent", kSourceChannels, source);
+    spdlog::warn("audio: more than {} sources playing at once; source {} stays silent", kSourceChannels,
+                 source);
     return -1;
 }
 
@@ -123,6 +127,8 @@ bool MixerAudioBackend::IsPlaying(AudioSourceId source) const {
     return it != sourceChannels_.end() && Mix_Playing(it->second) != 0;
 }
 
-int MixerAudioBackend::PlayingChannels() const { return open_ ? Mix_Playing(-1) : 0; }
+int MixerAudioBackend::PlayingChannels() const {
+    return open_ ? Mix_Playing(-1) : 0;
+}
 
 }  // namespace engine

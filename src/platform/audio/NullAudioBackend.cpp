@@ -25,7 +25,8 @@ float WavSeconds(const std::filesystem::path& file) {
     if (file.extension() != ".wav") return 0;
     std::ifstream in(file, std::ios::binary);
     char head[12];
-    if (!in.read(head, 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) return 0;
+    if (!in.read(head, 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+        return 0;
     std::uint32_t byteRate = 0;
     char chunk[8];
     while (in.read(chunk, 8)) {
@@ -46,7 +47,8 @@ float WavSeconds(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> NullAudioBackend::LoadClip(const std::string& name, const std::filesystem::path& file) {
+std::shared_ptr<AudioClip> NullAudioBackend::LoadClip(const std::string& name,
+                                                      const std::filesystem::path& file) {
     loaded_.push_back(name);
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
@@ -67,7 +69,9 @@ void NullAudioBackend::Stop(AudioSourceId source) {
     if (auto it = sources_.find(source); it != sources_.end()) it->second.playing = false;
 }
 
-void NullAudioBackend::SetVolume(AudioSourceId source, float volume) { sources_[source].volume = volume; }
+void NullAudioBackend::SetVolume(AudioSourceId source, float volume) {
+    sources_[source].volume = volume;
+}
 
 bool NullAudioBackend::IsPlaying(AudioSourceId source) const {
     auto it = sources_.find(source);

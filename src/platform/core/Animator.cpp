@@ -23,9 +23,13 @@ void Animator::SetTrigger(const std::string& name) {
     FirePendingTriggers();
 }
 
-void Animator::ResetTrigger(const std::string& name) { triggers_.erase(name); }
+void Animator::ResetTrigger(const std::string& name) {
+    triggers_.erase(name);
+}
 
-bool Animator::IsTriggerSet(const std::string& name) const { return triggers_.count(name) != 0; }
+bool Animator::IsTriggerSet(const std::string& name) const {
+    return triggers_.count(name) != 0;
+}
 
 void Animator::OnBool(const std::string& name, std::function<void(bool)> handler) {
     boolHandlers_[name].push_back(std::move(handler));
@@ -35,9 +39,13 @@ void Animator::OnTrigger(const std::string& name, std::function<void()> handler)
     triggerHandlers_[name].push_back(std::move(handler));
 }
 
-void Animator::OnEnable() { FirePendingTriggers(); }
+void Animator::OnEnable() {
+    FirePendingTriggers();
+}
 
-void Animator::Update() { FirePendingTriggers(); }
+void Animator::Update() {
+    FirePendingTriggers();
+}
 
 void Animator::FirePendingTriggers() {
     if (!IsActiveAndEnabled()) return;

@@ -16,8 +16,8 @@ struct Date {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual double Now() const = 0;          // seconds since the clock started
-    virtual Date LocalDate() const = 0;      // today's local calendar date
+    virtual double Now() const = 0;              // seconds since the clock started
+    virtual Date LocalDate() const = 0;          // today's local calendar date
     virtual std::int64_t TickCount() const = 0;  // milliseconds, for seeding
     virtual bool IsManual() const { return false; }
 };

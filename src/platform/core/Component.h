@@ -46,7 +46,9 @@ public:
     Transform& GetTransform() const { return owner_->GetTransform(); }
     Runtime& GetRuntime() const { return owner_->GetRuntime(); }
     template <class T>
-    T* Get() const { return owner_->Get<T>(); }
+    T* Get() const {
+        return owner_->Get<T>();
+    }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

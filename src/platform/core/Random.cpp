@@ -9,9 +9,13 @@ std::mt19937& Gen() {
 }
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Gen().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Gen().seed(seed);
+}
 
-std::mt19937& Random::Generator() { return Gen(); }
+std::mt19937& Random::Generator() {
+    return Gen();
+}
 
 int Random::Range(int min, int max) {
     if (min == max) return min;
@@ -30,6 +34,8 @@ float Random::Value() {
     return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 }  // namespace engine

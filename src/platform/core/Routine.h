@@ -12,10 +12,10 @@ class Component;
 // What a suspended routine waits for before the runtime resumes it.
 struct RoutineWait {
     enum class Kind { None, Seconds, RealSeconds, NextFrame, Until, Routine } kind = Kind::None;
-    double until = 0;            // Seconds / RealSeconds: resume when time >= until
-    std::uint64_t frame = 0;     // NextFrame: resume in a later frame than this
+    double until = 0;                 // Seconds / RealSeconds: resume when time >= until
+    std::uint64_t frame = 0;          // NextFrame: resume in a later frame than this
     std::function<bool()> predicate;  // Until
-    std::uint64_t child = 0;     // Routine: resume when this routine has ended
+    std::uint64_t child = 0;          // Routine: resume when this routine has ended
 };
 
 // A coroutine the runtime resumes on the main thread. A function that returns
@@ -26,7 +26,9 @@ public:
     struct promise_type {
         RoutineWait wait;
         bool finished = false;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept {
             finished = true;

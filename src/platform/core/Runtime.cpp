@@ -329,7 +329,8 @@ void Runtime::RunPendingAwake() {
             std::vector<std::size_t> place;
             if (HierarchyPlace(*c, place)) ordered.emplace_back(std::move(place), c);
         }
-        std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
         ordered.erase(std::unique(ordered.begin(), ordered.end(),
                                   [](const auto& a, const auto& b) { return a.second == b.second; }),
                       ordered.end());
@@ -417,7 +418,8 @@ void Runtime::ForAllComponents(const std::function<void(Component&)>& fn, bool i
 void Runtime::CollectComponents(SceneObject& o, std::vector<Component*>& out, bool includeInactive) const {
     if (!includeInactive && !o.ActiveSelf()) return;
     for (auto& c : o.components_) out.push_back(c.get());
-    for (Transform* child : o.GetTransform().Children()) CollectComponents(child->Owner(), out, includeInactive);
+    for (Transform* child : o.GetTransform().Children())
+        CollectComponents(child->Owner(), out, includeInactive);
 }
 
 void Runtime::DeliverTap(SceneObject& o) {

@@ -25,7 +25,9 @@ public:
 
     // Creates an object under `parent` (or as a root of this scene).
     SceneObject& Create(std::string name, Transform* parent = nullptr);
-    SceneObject& Create(std::string name, SceneObject& parent) { return Create(std::move(name), &parent.GetTransform()); }
+    SceneObject& Create(std::string name, SceneObject& parent) {
+        return Create(std::move(name), &parent.GetTransform());
+    }
 
     const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
     // Finds an object by its path from a root ("Canvas/Panel/Button").

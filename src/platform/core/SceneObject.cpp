@@ -35,7 +35,9 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     runtime_.OnComponentAdded(ref);
 }
 
-bool SceneObject::IsComponentDestroyed(const Component* c) { return c->IsDestroyed(); }
+bool SceneObject::IsComponentDestroyed(const Component* c) {
+    return c->IsDestroyed();
+}
 
 std::string SceneObject::Path() const {
     std::string p = name_;

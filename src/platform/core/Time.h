@@ -7,9 +7,9 @@ namespace engine {
 struct Time {
     static constexpr double fixedDeltaTime = 0.02;  // physics step
 
-    static float deltaTime();          // scaled seconds since the last frame
+    static float deltaTime();  // scaled seconds since the last frame
     static float unscaledDeltaTime();
-    static double time();              // scaled seconds since start
+    static double time();  // scaled seconds since start
     static double unscaledTime();
     static float timeScale();
     static void setTimeScale(float scale);

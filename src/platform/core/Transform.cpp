@@ -34,13 +34,17 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return {div(v.x, localScale.x), div(v.y, localScale.y), div(v.z, localScale.z)};
 }
 
-Vec3 Transform::GetPosition() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vec3 Transform::GetPosition() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
 void Transform::SetPosition(Vec3 world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-float Transform::GetRotation() const { return localRotation + (parent_ ? parent_->GetRotation() : 0.0f); }
+float Transform::GetRotation() const {
+    return localRotation + (parent_ ? parent_->GetRotation() : 0.0f);
+}
 
 void Transform::SetRotation(float worldDegrees) {
     localRotation = worldDegrees - (parent_ ? parent_->GetRotation() : 0.0f);
@@ -147,7 +151,9 @@ void Transform::SetSiblingIndex(int index) {
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 }  // namespace engine
 

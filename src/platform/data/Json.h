@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -31,8 +31,7 @@ using Json = nlohmann::ordered_json;
 namespace detail {
 
 // Reading a record from anything but an object is a type error, not a record of defaults.
-inline void RequireObject(const Json& j)
-{
+inline void RequireObject(const Json& j) {
     (void)j.get_ref<const Json::object_t&>();
 }
 
@@ -48,8 +47,7 @@ struct IsTextMap<std::map<std::string, V, C, A>> : std::true_type {};
 // nlohmann casts a number to the field's type unchecked: 1e20 into an int is undefined behaviour and
 // 4294967297 reads as 1. A number that does not fit its field is a damaged value instead.
 template <class T>
-void ReadNumber(const Json& j, T& out)
-{
+void ReadNumber(const Json& j, T& out) {
     if (!j.is_number()) {
         j.get_to(out);  // its own type error
         return;
@@ -62,15 +60,16 @@ void ReadNumber(const Json& j, T& out)
         } else if (j.is_number_integer()) {
             const auto v = j.get<std::int64_t>();
             if constexpr (Limits::is_signed) {
-                fits = v >= static_cast<std::int64_t>(Limits::lowest()) && v <= static_cast<std::int64_t>(Limits::max());
+                fits = v >= static_cast<std::int64_t>(Limits::lowest()) &&
+                       v <= static_cast<std::int64_t>(Limits::max());
             } else {
                 fits = v >= 0 && static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(Limits::max());
             }
         } else {
             // A whole or fractional float within the field's range; the fraction is cut as before.
             const double v = j.get<double>();
-            fits = std::isfinite(v) && v > static_cast<double>(Limits::lowest()) - 1.0
-                   && v < static_cast<double>(Limits::max()) + 1.0;
+            fits = std::isfinite(v) && v > static_cast<double>(Limits::lowest()) - 1.0 &&
+                   v < static_cast<double>(Limits::max()) + 1.0;
         }
     } else {
         const double v = j.get<double>();
@@ -85,8 +84,7 @@ void ReadNumber(const Json& j, T& out)
 // Reads one member of a record. Numbers are range-checked, also inside lists; records read through
 // their own from_json, which comes back here for their members.
 template <class T>
-void ReadField(const Json& j, T& out)
-{
+void ReadField(const Json& j, T& out) {
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
         ReadNumber(j, out);
     } else if constexpr (IsVector<T>::value) {
@@ -126,8 +124,7 @@ void ReadField(const Json& j, T& out)
 inline constexpr int kMaxJsonDepth = 64;
 
 // True when the brackets of the text (outside strings) nest no deeper than maxDepth.
-inline bool JsonDepthWithin(std::string_view text, int maxDepth = kMaxJsonDepth)
-{
+inline bool JsonDepthWithin(std::string_view text, int maxDepth = kMaxJsonDepth) {
     int depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -161,16 +158,14 @@ inline bool JsonDepthWithin(std::string_view text, int maxDepth = kMaxJsonDepth)
 
 // Defines to_json/from_json for engine::Json (ordered). from_json only overwrites the members
 // present in the input, so the caller's defaults stay for the rest.
-#define TESS_JSON_RECORD(Type, ...)                                                              \
-    [[maybe_unused]] inline void to_json(::engine::Json& tess_json_j, const Type& tess_json_v)   \
-    {                                                                                            \
-        tess_json_j = ::engine::Json::object();                                                  \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TESS_JSON_TO_FIELD, __VA_ARGS__))               \
-    }                                                                                            \
-    [[maybe_unused]] inline void from_json(const ::engine::Json& tess_json_j, Type& tess_json_v) \
-    {                                                                                            \
-        ::engine::detail::RequireObject(tess_json_j);                                            \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TESS_JSON_FROM_FIELD, __VA_ARGS__))             \
+#define TESS_JSON_RECORD(Type, ...)                                                                \
+    [[maybe_unused]] inline void to_json(::engine::Json& tess_json_j, const Type& tess_json_v) {   \
+        tess_json_j = ::engine::Json::object();                                                    \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TESS_JSON_TO_FIELD, __VA_ARGS__))                 \
+    }                                                                                              \
+    [[maybe_unused]] inline void from_json(const ::engine::Json& tess_json_j, Type& tess_json_v) { \
+        ::engine::detail::RequireObject(tess_json_j);                                              \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TESS_JSON_FROM_FIELD, __VA_ARGS__))               \
     }
 
 namespace engine {
@@ -178,8 +173,7 @@ namespace engine {
 // Compact JSON of a record: field order, no whitespace. Text that is not valid UTF-8 is written
 // with U+FFFD instead of throwing.
 template <class T>
-std::string ToJson(const T& value)
-{
+std::string ToJson(const T& value) {
     const Json j = value;
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -188,11 +182,10 @@ std::string ToJson(const T& value)
 // of the wrong type, a number that does not fit its field or nesting deeper than kMaxJsonDepth it
 // logs a warning (naming `what`) and returns false with `out` unchanged.
 template <class T>
-bool FromJson(std::string_view text, T& out, std::string_view what = "record")
-{
+bool FromJson(std::string_view text, T& out, std::string_view what = "record") {
     if (!JsonDepthWithin(text)) {
-        spdlog::warn("{} could not be read from JSON (nested deeper than {}); keeping the previous value", what,
-                     kMaxJsonDepth);
+        spdlog::warn("{} could not be read from JSON (nested deeper than {}); keeping the previous value",
+                     what, kMaxJsonDepth);
         return false;
     }
     try {

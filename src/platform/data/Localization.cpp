@@ -21,20 +21,18 @@ struct State {
     PhraseTable phrases;
 };
 
-State& Current()
-{
+State& Current() {
     static State state;
     return state;
 }
 
-bool IsSafeLanguageName(std::string_view lang)
-{
+bool IsSafeLanguageName(std::string_view lang) {
     if (lang.empty()) {
         return false;
     }
     for (const char c : lang) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
-            || c == '_';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '-' || c == '_';
         if (!ok) {
             return false;
         }
@@ -44,13 +42,11 @@ bool IsSafeLanguageName(std::string_view lang)
 
 }  // namespace
 
-void Localization::SetRoot(const std::filesystem::path& root)
-{
+void Localization::SetRoot(const std::filesystem::path& root) {
     Current().root = root;
 }
 
-bool Localization::SetLanguage(std::string_view lang)
-{
+bool Localization::SetLanguage(std::string_view lang) {
     State& state = Current();
     if (!IsSafeLanguageName(lang)) {
         spdlog::warn("language name '{}' is not allowed (letters, digits, '-', '_'); keeping '{}'", lang,
@@ -68,8 +64,8 @@ bool Localization::SetLanguage(std::string_view lang)
     try {
         const Json table = Json::parse(*text);
         if (!table.is_object()) {
-            spdlog::warn(
-                "phrase table '{}' is not a JSON object; keeping '{}'", file.string(), state.language);
+            spdlog::warn("phrase table '{}' is not a JSON object; keeping '{}'", file.string(),
+                         state.language);
             return false;
         }
         for (const auto& [phrase, value] : table.items()) {
@@ -89,13 +85,11 @@ bool Localization::SetLanguage(std::string_view lang)
     return true;
 }
 
-const std::string& Localization::Language()
-{
+const std::string& Localization::Language() {
     return Current().language;
 }
 
-std::string Localization::Get(std::string_view phrase)
-{
+std::string Localization::Get(std::string_view phrase) {
     const auto& phrases = Current().phrases;
     const auto it = phrases.find(phrase);
     return it != phrases.end() ? it->second : std::string(phrase);

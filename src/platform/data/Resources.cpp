@@ -13,31 +13,26 @@
 namespace engine {
 namespace {
 
-std::filesystem::path& RootPath()
-{
+std::filesystem::path& RootPath() {
     static std::filesystem::path root = std::filesystem::path(TESS_ASSETS_DIR) / "Resources";
     return root;
 }
 
-bool IsNameChar(char c)
-{
+bool IsNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
 }  // namespace
 
-void Resources::SetRoot(const std::filesystem::path& root)
-{
+void Resources::SetRoot(const std::filesystem::path& root) {
     RootPath() = root;
 }
 
-const std::filesystem::path& Resources::Root()
-{
+const std::filesystem::path& Resources::Root() {
     return RootPath();
 }
 
-bool Resources::IsSafePath(std::string_view path)
-{
+bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.back() == '/') {
         return false;
     }
@@ -54,8 +49,7 @@ bool Resources::IsSafePath(std::string_view path)
     return true;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path)
-{
+std::optional<std::string> Resources::LoadText(std::string_view path) {
     if (!IsSafePath(path)) {
         spdlog::warn(
             "resource name '{}' is not allowed (letters, digits, '_', '-', '/' only); nothing loaded", path);
@@ -73,8 +67,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path)
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadTextFile(const std::filesystem::path& file)
-{
+std::optional<std::string> Resources::LoadTextFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         spdlog::warn("file '{}' cannot be read", file.string());

@@ -17,41 +17,44 @@ constexpr char16_t kReplacement = 0xFFFD;
 // of these alphabets, but they may: the answer is a new buffer of `*outLength` units, malloc'd).
 // Returns null and leaves a language-neutral answer when the culture is not a tag the browser knows;
 // `*unknown` says so.
-EM_JS(char16_t*, tess_map_case, (const char16_t* units, int length, const char* culture, int upper,
-                                 int* outLength, int* unknown), {
-    const text = UTF16ToString(units, length * 2);
-    const tag = UTF8ToString(culture);
-    let mapped;
-    HEAP32[unknown >> 2] = 0;
-    try {
-        mapped = tag === "" ? (upper ? text.toUpperCase() : text.toLowerCase())
-                            : (upper ? text.toLocaleUpperCase(tag) : text.toLocaleLowerCase(tag));
-    } catch (e) {
-        HEAP32[unknown >> 2] = 1;
-        mapped = upper ? text.toUpperCase() : text.toLowerCase();
-    }
-    const bytes = mapped.length * 2 + 2;
-    const out = _malloc(bytes);
-    stringToUTF16(mapped, out, bytes);
-    HEAP32[outLength >> 2] = mapped.length;
-    return out;
-});
+EM_JS(char16_t*, tess_map_case,
+      (const char16_t* units, int length, const char* culture, int upper, int* outLength, int* unknown), {
+          const text = UTF16ToString(units, length * 2);
+          const tag = UTF8ToString(culture);
+          let mapped;
+          HEAP32[unknown >> 2] = 0;
+          try {
+              mapped = tag == = "" ? (upper ? text.toUpperCase() : text.toLowerCase())
+                                   : (upper ? text.toLocaleUpperCase(tag) : text.toLocaleLowerCase(tag));
+          } catch (e) {
+              HEAP32[unknown >> 2] = 1;
+              mapped = upper ? text.toUpperCase() : text.toLowerCase();
+          }
+          const bytes = mapped.length * 2 + 2;
+          const out = _malloc(bytes);
+          stringToUTF16(mapped, out, bytes);
+          HEAP32[outLength >> 2] = mapped.length;
+          return out;
+      });
 
 std::u16string MapCase(std::u16string_view utf16, std::string_view cultureName, bool upper) {
     if (utf16.empty()) return {};
     const std::string culture(cultureName);
     int length = 0;
     int unknown = 0;
-    char16_t* out = tess_map_case(utf16.data(), static_cast<int>(utf16.size()), culture.c_str(), upper ? 1 : 0,
-                                  &length, &unknown);
+    char16_t* out = tess_map_case(utf16.data(), static_cast<int>(utf16.size()), culture.c_str(),
+                                  upper ? 1 : 0, &length, &unknown);
     if (unknown)
-        spdlog::warn("culture '{}' is not a known culture name; using language-neutral case rules", cultureName);
+        spdlog::warn("culture '{}' is not a known culture name; using language-neutral case rules",
+                     cultureName);
     std::u16string result(out, static_cast<std::size_t>(length));
     std::free(out);
     return result;
 }
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 }  // namespace
 

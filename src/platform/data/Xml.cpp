@@ -15,8 +15,7 @@ namespace {
 constexpr unsigned kParseOptions =
     pugi::parse_cdata | pugi::parse_eol | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi;
 
-void AppendUtf8(std::string& out, std::uint32_t cp)
-{
+void AppendUtf8(std::string& out, std::uint32_t cp) {
     if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
         cp = 0xFFFD;
     }
@@ -38,13 +37,27 @@ void AppendUtf8(std::string& out, std::uint32_t cp)
 }
 
 // Decodes the five predefined entities and character references; anything else is left as written.
-bool DecodeReference(std::string_view name, std::string& out)
-{
-    if (name == "amp") { out += '&'; return true; }
-    if (name == "lt") { out += '<'; return true; }
-    if (name == "gt") { out += '>'; return true; }
-    if (name == "quot") { out += '"'; return true; }
-    if (name == "apos") { out += '\''; return true; }
+bool DecodeReference(std::string_view name, std::string& out) {
+    if (name == "amp") {
+        out += '&';
+        return true;
+    }
+    if (name == "lt") {
+        out += '<';
+        return true;
+    }
+    if (name == "gt") {
+        out += '>';
+        return true;
+    }
+    if (name == "quot") {
+        out += '"';
+        return true;
+    }
+    if (name == "apos") {
+        out += '\'';
+        return true;
+    }
     if (name.size() < 2 || name[0] != '#') {
         return false;
     }
@@ -72,8 +85,7 @@ bool DecodeReference(std::string_view name, std::string& out)
     return true;
 }
 
-void AppendDecoded(std::string& out, std::string_view raw)
-{
+void AppendDecoded(std::string& out, std::string_view raw) {
     std::size_t i = 0;
     while (i < raw.size()) {
         const std::size_t amp = raw.find('&', i);
@@ -92,20 +104,25 @@ void AppendDecoded(std::string& out, std::string_view raw)
     }
 }
 
-void AppendText(std::string& out, const pugi::xml_node& node)
-{
+void AppendText(std::string& out, const pugi::xml_node& node) {
     for (const pugi::xml_node& child : node.children()) {
         switch (child.type()) {
-        case pugi::node_pcdata: AppendDecoded(out, child.value()); break;
-        case pugi::node_cdata: out += child.value(); break;
-        case pugi::node_element: AppendText(out, child); break;
-        default: break;
+            case pugi::node_pcdata:
+                AppendDecoded(out, child.value());
+                break;
+            case pugi::node_cdata:
+                out += child.value();
+                break;
+            case pugi::node_element:
+                AppendText(out, child);
+                break;
+            default:
+                break;
         }
     }
 }
 
-void CollectDescendants(const pugi::xml_node& node, std::string_view name, std::vector<pugi::xml_node>& out)
-{
+void CollectDescendants(const pugi::xml_node& node, std::string_view name, std::vector<pugi::xml_node>& out) {
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() != pugi::node_element) {
             continue;
@@ -118,8 +135,7 @@ void CollectDescendants(const pugi::xml_node& node, std::string_view name, std::
 }
 
 // The deepest nesting of nodes below `root`, walked without recursion, stopping once past `limit`.
-int NestingDepth(const pugi::xml_node& root, int limit)
-{
+int NestingDepth(const pugi::xml_node& root, int limit) {
     int depth = 0;
     int deepest = 0;
     pugi::xml_node node = root.first_child();
@@ -147,13 +163,11 @@ int NestingDepth(const pugi::xml_node& root, int limit)
 
 }  // namespace
 
-std::string_view XmlElement::Name() const
-{
+std::string_view XmlElement::Name() const {
     return pugi::xml_node(node_).name();
 }
 
-std::vector<XmlElement> XmlElement::Descendants(std::string_view name) const
-{
+std::vector<XmlElement> XmlElement::Descendants(std::string_view name) const {
     std::vector<pugi::xml_node> nodes;
     CollectDescendants(pugi::xml_node(node_), name, nodes);
     std::vector<XmlElement> elements;
@@ -164,8 +178,7 @@ std::vector<XmlElement> XmlElement::Descendants(std::string_view name) const
     return elements;
 }
 
-std::vector<XmlElement> XmlElement::Children() const
-{
+std::vector<XmlElement> XmlElement::Children() const {
     std::vector<XmlElement> elements;
     for (const pugi::xml_node& child : pugi::xml_node(node_).children()) {
         if (child.type() == pugi::node_element) {
@@ -175,8 +188,7 @@ std::vector<XmlElement> XmlElement::Children() const
     return elements;
 }
 
-std::optional<XmlElement> XmlElement::FirstChild(std::string_view name) const
-{
+std::optional<XmlElement> XmlElement::FirstChild(std::string_view name) const {
     for (const pugi::xml_node& child : pugi::xml_node(node_).children()) {
         if (child.type() == pugi::node_element && name == child.name()) {
             return XmlElement(child.internal_object());
@@ -185,8 +197,7 @@ std::optional<XmlElement> XmlElement::FirstChild(std::string_view name) const
     return std::nullopt;
 }
 
-std::string XmlElement::InnerXml() const
-{
+std::string XmlElement::InnerXml() const {
     std::ostringstream out;
     for (const pugi::xml_node& child : pugi::xml_node(node_).children()) {
         if (child.type() == pugi::node_pcdata) {
@@ -199,15 +210,13 @@ std::string XmlElement::InnerXml() const
     return out.str();
 }
 
-std::string XmlElement::Text() const
-{
+std::string XmlElement::Text() const {
     std::string text;
     AppendText(text, pugi::xml_node(node_));
     return text;
 }
 
-std::optional<std::string> XmlElement::Attribute(std::string_view name) const
-{
+std::optional<std::string> XmlElement::Attribute(std::string_view name) const {
     for (const pugi::xml_attribute& attribute : pugi::xml_node(node_).attributes()) {
         if (name == attribute.name()) {
             std::string value;
@@ -223,8 +232,7 @@ XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
 XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 XmlDocument::~XmlDocument() = default;
 
-std::optional<XmlDocument> XmlDocument::Parse(std::string_view text)
-{
+std::optional<XmlDocument> XmlDocument::Parse(std::string_view text) {
     XmlDocument document;
     const pugi::xml_parse_result result =
         document.doc_->load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
@@ -244,13 +252,11 @@ std::optional<XmlDocument> XmlDocument::Parse(std::string_view text)
     return document;
 }
 
-XmlElement XmlDocument::Root() const
-{
+XmlElement XmlDocument::Root() const {
     return XmlElement(doc_->document_element().internal_object());
 }
 
-std::vector<XmlElement> XmlDocument::Descendants(std::string_view name) const
-{
+std::vector<XmlElement> XmlDocument::Descendants(std::string_view name) const {
     std::vector<XmlElement> elements;
     const XmlElement root = Root();
     if (root.Name() == name) {

@@ -47,17 +47,19 @@ void InputRouter::PumpEvents() {
 int InputRouter::EventFilter(void* self, SDL_Event* e) {
     auto* router = static_cast<InputRouter*>(self);
     switch (e->type) {
-    case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERFOREGROUND:
-    case SDL_APP_TERMINATING: {
-        std::lock_guard lock(router->recordedMutex_);
-        router->recorded_.push_back(e->type);
-        return 0;
-    }
-    case SDL_APP_DIDENTERBACKGROUND:
-    case SDL_APP_WILLENTERFOREGROUND:
-    case SDL_APP_LOWMEMORY: return 0;
-    default: break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+        case SDL_APP_TERMINATING: {
+            std::lock_guard lock(router->recordedMutex_);
+            router->recorded_.push_back(e->type);
+            return 0;
+        }
+        case SDL_APP_DIDENTERBACKGROUND:
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_LOWMEMORY:
+            return 0;
+        default:
+            break;
     }
     if (router->previousFilter_) return router->previousFilter_(router->previousFilterData_, e);
     return 1;
@@ -85,51 +87,64 @@ bool InputRouter::MapToWorld(float nx, float ny, Vec3& world) const {
 
 bool InputRouter::Handle(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN: {
-        // A touch also arrives as a mouse event; the finger event below handles it.
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
-        float w = windowWidth > 0 ? static_cast<float>(windowWidth) : Camera::kDesignWidth;
-        float h = windowHeight > 0 ? static_cast<float>(windowHeight) : Camera::kDesignHeight;
-        if (SDL_Window* window = windowWidth > 0 ? nullptr : SDL_GetWindowFromID(e.button.windowID)) {
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(window, &ww, &wh);
-            if (ww > 0 && wh > 0) w = static_cast<float>(ww), h = static_cast<float>(wh);
+        case SDL_MOUSEBUTTONDOWN: {
+            // A touch also arrives as a mouse event; the finger event below handles it.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+            float w = windowWidth > 0 ? static_cast<float>(windowWidth) : Camera::kDesignWidth;
+            float h = windowHeight > 0 ? static_cast<float>(windowHeight) : Camera::kDesignHeight;
+            if (SDL_Window* window = windowWidth > 0 ? nullptr : SDL_GetWindowFromID(e.button.windowID)) {
+                int ww = 0, wh = 0;
+                SDL_GetWindowSize(window, &ww, &wh);
+                if (ww > 0 && wh > 0) w = static_cast<float>(ww), h = static_cast<float>(wh);
+            }
+            Vec3 world;
+            return MapToWorld(e.button.x / w, e.button.y / h, world) && TapAt(world);
         }
-        Vec3 world;
-        return MapToWorld(e.button.x / w, e.button.y / h, world) && TapAt(world);
-    }
-    case SDL_FINGERDOWN: {
-        Vec3 world;
-        return MapToWorld(e.tfinger.x, e.tfinger.y, world) && TapAt(world);
-    }
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: SetFocused(false); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocused(true); break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
-        default: break;
+        case SDL_FINGERDOWN: {
+            Vec3 world;
+            return MapToWorld(e.tfinger.x, e.tfinger.y, world) && TapAt(world);
         }
-        return false;
-    case SDL_KEYDOWN:
-        if (e.key.repeat == 0 &&
-            (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.scancode == SDL_SCANCODE_ESCAPE)) {
-            if (backPressed.Count() > 0)
-                backPressed.Raise();
-            else
-                Quit();
-        }
-        return false;
-    case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); return false;
-    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); return false;
-    case SDL_APP_TERMINATING:
-    case SDL_QUIT:
-        Quit();
-        return false;
-    default:
-        return false;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    SetFocused(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    SetFocused(true);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    SetPaused(false);
+                    break;
+                default:
+                    break;
+            }
+            return false;
+        case SDL_KEYDOWN:
+            if (e.key.repeat == 0 && (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
+                                      e.key.keysym.scancode == SDL_SCANCODE_ESCAPE)) {
+                if (backPressed.Count() > 0)
+                    backPressed.Raise();
+                else
+                    Quit();
+            }
+            return false;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            return false;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            return false;
+        case SDL_APP_TERMINATING:
+        case SDL_QUIT:
+            Quit();
+            return false;
+        default:
+            return false;
     }
 }
 

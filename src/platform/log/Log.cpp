@@ -9,8 +9,7 @@
 
 namespace engine {
 
-void Log::Init(const std::filesystem::path& dataDir, bool console)
-{
+void Log::Init(const std::filesystem::path& dataDir, bool console) {
     constexpr std::size_t kMaxFileSize = 1024 * 1024;
     constexpr std::size_t kMaxFiles = 3;
 

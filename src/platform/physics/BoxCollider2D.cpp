@@ -10,7 +10,9 @@ namespace {
 constexpr float kSmallest = 1e-3f;  // Box2D cannot build a box thinner than this
 }
 
-std::unique_ptr<b2Shape> BoxCollider2D::NewShape() const { return std::make_unique<b2PolygonShape>(); }
+std::unique_ptr<b2Shape> BoxCollider2D::NewShape() const {
+    return std::make_unique<b2PolygonShape>();
+}
 
 bool BoxCollider2D::FitShape(b2Shape& shape, Vec2 scale) const {
     float hx = std::fabs(size.x) * scale.x * 0.5f;

@@ -10,7 +10,9 @@ namespace {
 constexpr float kSmallest = 1e-4f;  // below this a collider has nothing to touch
 }
 
-std::unique_ptr<b2Shape> CircleCollider2D::NewShape() const { return std::make_unique<b2CircleShape>(); }
+std::unique_ptr<b2Shape> CircleCollider2D::NewShape() const {
+    return std::make_unique<b2CircleShape>();
+}
 
 bool CircleCollider2D::FitShape(b2Shape& shape, Vec2 scale) const {
     float r = radius * std::max(scale.x, scale.y);

@@ -10,7 +10,9 @@ Collider2D::~Collider2D() {
     if (world_) world_->Detach(*this);
 }
 
-void Collider2D::OnEnable() { PhysicsWorld::Of(GetRuntime()).Attach(*this); }
+void Collider2D::OnEnable() {
+    PhysicsWorld::Of(GetRuntime()).Attach(*this);
+}
 
 void Collider2D::OnDisable() {
     if (world_) world_->Detach(*this);

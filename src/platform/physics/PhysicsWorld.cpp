@@ -25,9 +25,12 @@ std::unordered_map<const Runtime*, PhysicsWorld*>& Registry() {
 
 b2BodyType ToBox2D(BodyType type) {
     switch (type) {
-        case BodyType::Dynamic: return b2_dynamicBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
     }
     return b2_staticBody;
 }
@@ -186,7 +189,8 @@ void PhysicsWorld::Attach(Collider2D& collider) {
 void PhysicsWorld::Detach(Collider2D& collider) {
     Entry* e = EntryOf(&collider.Owner());
     if (!e) return;
-    auto it = std::find_if(e->shapes.begin(), e->shapes.end(), [&](const Shape& s) { return s.collider == &collider; });
+    auto it = std::find_if(e->shapes.begin(), e->shapes.end(),
+                           [&](const Shape& s) { return s.collider == &collider; });
     if (it == e->shapes.end()) return;
     if (it->fixture) e->body->DestroyFixture(it->fixture);
     e->shapes.erase(it);

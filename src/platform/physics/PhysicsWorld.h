@@ -100,7 +100,7 @@ private:
     std::unique_ptr<ContactRecorder> recorder_;
     std::vector<std::unique_ptr<Entry>> entries_;  // creation order keeps the steps reproducible
     std::unordered_map<const SceneObject*, Entry*> byObject_;
-    std::vector<std::pair<SceneObject*, SceneObject*>> contacts_;   // began during the step
+    std::vector<std::pair<SceneObject*, SceneObject*>> contacts_;  // began during the step
     std::vector<std::pair<SceneObject*, SceneObject*>>* delivering_ = nullptr;
     std::uint64_t nextOrder_ = 1;
     bool stepping_ = false;

@@ -13,9 +13,12 @@ constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 const char* BodyTypeName(BodyType t) {
     switch (t) {
-        case BodyType::Dynamic: return "Dynamic";
-        case BodyType::Kinematic: return "Kinematic";
-        case BodyType::Static: return "Static";
+        case BodyType::Dynamic:
+            return "Dynamic";
+        case BodyType::Kinematic:
+            return "Kinematic";
+        case BodyType::Static:
+            return "Static";
     }
     return "?";
 }
@@ -25,16 +28,22 @@ Rigidbody2D::~Rigidbody2D() {
     if (world_) world_->Detach(*this);
 }
 
-void Rigidbody2D::OnEnable() { PhysicsWorld::Of(GetRuntime()).Attach(*this); }
+void Rigidbody2D::OnEnable() {
+    PhysicsWorld::Of(GetRuntime()).Attach(*this);
+}
 
 void Rigidbody2D::OnDisable() {
     if (world_) world_->Detach(*this);
     world_ = nullptr;
 }
 
-b2Body* Rigidbody2D::Body() const { return world_ ? world_->BodyOf(Owner()) : nullptr; }
+b2Body* Rigidbody2D::Body() const {
+    return world_ ? world_->BodyOf(Owner()) : nullptr;
+}
 
-bool Rigidbody2D::HasBody() const { return Body() != nullptr; }
+bool Rigidbody2D::HasBody() const {
+    return Body() != nullptr;
+}
 
 Vec2 Rigidbody2D::GetVelocity() const {
     if (b2Body* b = Body()) return {b->GetLinearVelocity().x, b->GetLinearVelocity().y};

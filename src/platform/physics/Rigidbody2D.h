@@ -26,7 +26,7 @@ public:
 
     ~Rigidbody2D() override;
 
-    Vec2 GetVelocity() const;          // world units per second
+    Vec2 GetVelocity() const;  // world units per second
     void SetVelocity(Vec2 velocity);
     float GetAngularVelocity() const;  // degrees per second
     void SetAngularVelocity(float degreesPerSecond);
@@ -43,7 +43,7 @@ private:
     friend class PhysicsWorld;
     b2Body* Body() const;
     PhysicsWorld* world_ = nullptr;
-    Vec2 velocity_;           // kept while there is no body, handed to the next one
+    Vec2 velocity_;  // kept while there is no body, handed to the next one
     float angularVelocity_ = 0;
 };
 

@@ -35,16 +35,24 @@ void Bitmap::Fill(const Distance& shape, const Paint& paint, float soft) {
 }
 
 void Bitmap::Fill(const Distance& shape, Color color, float soft) {
-    Fill(shape, [color](float, float) { return color; }, soft);
+    Fill(
+        shape, [color](float, float) { return color; }, soft);
 }
 
 void Bitmap::Outline(const Distance& shape, float width, Color color) {
-    Fill([&](float x, float y) { float d = shape(x, y); return std::max(d, -d - width); }, color);
+    Fill(
+        [&](float x, float y) {
+            float d = shape(x, y);
+            return std::max(d, -d - width);
+        },
+        color);
 }
 
 namespace sdf {
 
-float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+float Circle(float x, float y, float cx, float cy, float r) {
+    return std::hypot(x - cx, y - cy) - r;
+}
 
 float Box(float x, float y, float cx, float cy, float hw, float hh, float radius) {
     float qx = std::abs(x - cx) - (hw - radius);

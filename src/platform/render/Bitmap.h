@@ -13,7 +13,8 @@ namespace engine {
 class Bitmap {
 public:
     Bitmap() = default;
-    Bitmap(int width, int height) : w_(width), h_(height), px_(static_cast<std::size_t>(width) * height * 4, 0) {}
+    Bitmap(int width, int height)
+        : w_(width), h_(height), px_(static_cast<std::size_t>(width) * height * 4, 0) {}
 
     int Width() const { return w_; }
     int Height() const { return h_; }
@@ -47,9 +48,15 @@ float Segment(float x, float y, float ax, float ay, float bx, float by, float ha
 float Ring(float x, float y, float cx, float cy, float r, float halfWidth);
 // Any simple polygon, points in order.
 float Polygon(float x, float y, const std::vector<Vec2>& points);
-inline float Union(float a, float b) { return a < b ? a : b; }
-inline float Subtract(float a, float b) { return a > -b ? a : -b; }
-inline float Intersect(float a, float b) { return a > b ? a : b; }
+inline float Union(float a, float b) {
+    return a < b ? a : b;
+}
+inline float Subtract(float a, float b) {
+    return a > -b ? a : -b;
+}
+inline float Intersect(float a, float b) {
+    return a > b ? a : b;
+}
 }  // namespace sdf
 
 }  // namespace engine

@@ -15,7 +15,8 @@ void Camera::SetOutputSize(int width, int height) {
 
 Vec2 Camera::WorldToPixel(Vec3 world) const {
     float ppu = PixelsPerUnit();
-    return {viewport_.x + (world.x + kWorldWidth / 2) * ppu, viewport_.y + (kWorldHeight / 2 - world.y) * ppu};
+    return {viewport_.x + (world.x + kWorldWidth / 2) * ppu,
+            viewport_.y + (kWorldHeight / 2 - world.y) * ppu};
 }
 
 Vec3 Camera::PixelToWorld(float px, float py) const {

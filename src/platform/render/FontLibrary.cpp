@@ -18,8 +18,18 @@ FontLibrary::FontLibrary() {
         Uint32 code;
         const char* utf8;
     };
-    for (Letter l : {Letter{0x130, "İ"}, {0x131, "ı"}, {0x11E, "Ğ"}, {0x11F, "ğ"}, {0x15E, "Ş"}, {0x15F, "ş"},
-                     {0xC7, "Ç"}, {0xE7, "ç"}, {0xD6, "Ö"}, {0xF6, "ö"}, {0xDC, "Ü"}, {0xFC, "ü"}})
+    for (Letter l : {Letter{0x130, "İ"},
+                     {0x131, "ı"},
+                     {0x11E, "Ğ"},
+                     {0x11F, "ğ"},
+                     {0x15E, "Ş"},
+                     {0x15F, "ş"},
+                     {0xC7, "Ç"},
+                     {0xE7, "ç"},
+                     {0xD6, "Ö"},
+                     {0xF6, "ö"},
+                     {0xDC, "Ü"},
+                     {0xFC, "ü"}})
         if (!TTF_GlyphIsProvided32(probe, l.code)) missing_ += l.utf8;
     if (!missing_.empty())
         spdlog::warn("text: the font {} lacks the Turkish letters {}; install fonts-dejavu-core", kBoldPath,

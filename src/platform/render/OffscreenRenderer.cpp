@@ -52,7 +52,11 @@ Color OffscreenRenderer::PixelAt(int x, int y) const {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
-int OffscreenRenderer::Width() const { return surface_ ? surface_->w : 0; }
-int OffscreenRenderer::Height() const { return surface_ ? surface_->h : 0; }
+int OffscreenRenderer::Width() const {
+    return surface_ ? surface_->w : 0;
+}
+int OffscreenRenderer::Height() const {
+    return surface_ ? surface_->h : 0;
+}
 
 }  // namespace engine

@@ -9,6 +9,8 @@ void RenderBackend::Attach(Runtime& runtime) {
     runtime.drawPhase.Add(this, [this, &runtime] { DrawFrame(runtime); });
 }
 
-void RenderBackend::Detach(Runtime& runtime) { runtime.drawPhase.Remove(this); }
+void RenderBackend::Detach(Runtime& runtime) {
+    runtime.drawPhase.Remove(this);
+}
 
 }  // namespace engine

@@ -38,7 +38,9 @@ SDL_Texture* TextureFrom(SDL_Renderer* r, const Bitmap& b) {
     return t;
 }
 
-bool Near(float a, float b) { return std::abs(a - b) < 0.01f; }
+bool Near(float a, float b) {
+    return std::abs(a - b) < 0.01f;
+}
 
 std::uint32_t Pack(SDL_Color c) {
     return static_cast<std::uint32_t>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a;
@@ -55,7 +57,8 @@ Renderer::Renderer(SDL_Renderer* target, const SpriteRegistry& sprites) : target
     if (target_ && SDL_GetRendererOutputSize(target_, &w, &h) == 0) camera_.SetOutputSize(w, h);
     if (target_) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
-    if (target_ && SDL_GetRendererInfo(target_, &info) == 0) pretint_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (target_ && SDL_GetRendererInfo(target_, &info) == 0)
+        pretint_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
@@ -132,7 +135,8 @@ void Renderer::DrawBackdrop(int clipX, int clipY, int clipW, int clipH, std::siz
     SDL_Color bg = ToSdl(backgroundColor);
     bg.a = 255;
     const std::uint32_t fill = Pack(bg);
-    const bool sameAsLast = fill == backdropFill_ && backdropClip_ == std::array{clipX, clipY, clipW, clipH} &&
+    const bool sameAsLast = fill == backdropFill_ &&
+                            backdropClip_ == std::array{clipX, clipY, clipW, clipH} &&
                             backdropEpoch_ == textureEpoch_ && commands_ == backdropCommands_ &&
                             vertices_ == backdropVertices_ && indices_ == backdropIndices_;
     backdropChanges_ = sameAsLast ? 0 : backdropChanges_ + 1;
@@ -163,7 +167,8 @@ void Renderer::DrawBackdrop(int clipX, int clipY, int clipW, int clipH, std::siz
         backdrop_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         backdropW_ = w;
         backdropH_ = h;
-        if (!backdrop_) spdlog::debug("render: no backdrop picture ({}); drawing it every frame", SDL_GetError());
+        if (!backdrop_)
+            spdlog::debug("render: no backdrop picture ({}); drawing it every frame", SDL_GetError());
     }
     backdropValid_ = false;
     if (keep && backdrop_ && SDL_SetRenderTarget(target_, backdrop_) == 0) {
@@ -190,7 +195,8 @@ void Renderer::Replay(const std::vector<Command>& commands, const std::vector<Ve
         } else {
             SDL_SetTextureColorMod(c.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(c.texture, 255);
-            if (SDL_RenderGeometry(target_, c.texture, reinterpret_cast<const SDL_Vertex*>(&vertices[c.firstVertex]),
+            if (SDL_RenderGeometry(target_, c.texture,
+                                   reinterpret_cast<const SDL_Vertex*>(&vertices[c.firstVertex]),
                                    c.vertexCount, &indices[c.firstIndex], c.indexCount) != 0)
                 spdlog::debug("render: geometry refused ({})", SDL_GetError());
         }
@@ -198,7 +204,8 @@ void Renderer::Replay(const std::vector<Command>& commands, const std::vector<Ve
 }
 
 void Renderer::Geometry(SDL_Texture* tex, const Vertex* v, int vertexCount, const int* idx, int indexCount) {
-    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, r) == offsetof(SDL_Vertex, color) &&
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
+                  offsetof(Vertex, r) == offsetof(SDL_Vertex, color) &&
                   offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
     if (recording_) {
         commands_.push_back({tex, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<int>(vertices_.size()), vertexCount,
@@ -209,7 +216,8 @@ void Renderer::Geometry(SDL_Texture* tex, const Vertex* v, int vertexCount, cons
     }
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-    if (SDL_RenderGeometry(target_, tex, reinterpret_cast<const SDL_Vertex*>(v), vertexCount, idx, indexCount) != 0)
+    if (SDL_RenderGeometry(target_, tex, reinterpret_cast<const SDL_Vertex*>(v), vertexCount, idx,
+                           indexCount) != 0)
         spdlog::debug("render: geometry refused ({})", SDL_GetError());
 }
 
@@ -245,7 +253,8 @@ void Renderer::Collect(SceneObject& object, float alpha, int canvasOrder, bool i
     }
     if (alpha <= 0) return;  // a faded-out group hides everything below it
     if (hasUi) ui_.push_back({inCanvas ? canvasOrder : 0, ui_.size(), image, text, alpha});
-    for (Transform* child : object.GetTransform().Children()) Collect(child->Owner(), alpha, canvasOrder, inCanvas);
+    for (Transform* child : object.GetTransform().Children())
+        Collect(child->Owner(), alpha, canvasOrder, inCanvas);
 }
 
 SDL_Texture* Renderer::SpriteTexture(const std::string& name, const Sprite** sprite) {
@@ -312,13 +321,14 @@ void Renderer::Quad(SDL_Texture* tex, const Transform& t, std::array<Corner, 4> 
     SDL_Color c = ToSdl(color);
     ++stats_.quads;
     // bl, tl, tr, br: an upright, unmirrored rectangle goes the fast way.
-    bool upright = Near(p[0].x, p[1].x) && Near(p[2].x, p[3].x) && Near(p[0].y, p[3].y) && Near(p[1].y, p[2].y) &&
-                   p[0].x < p[3].x && p[1].y < p[0].y && q[0].uv.x <= q[3].uv.x && q[1].uv.y <= q[0].uv.y;
+    bool upright = Near(p[0].x, p[1].x) && Near(p[2].x, p[3].x) && Near(p[0].y, p[3].y) &&
+                   Near(p[1].y, p[2].y) && p[0].x < p[3].x && p[1].y < p[0].y && q[0].uv.x <= q[3].uv.x &&
+                   q[1].uv.y <= q[0].uv.y;
     if (upright) {
         int tw = 0, th = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-        SDL_Rect src{static_cast<int>(std::lround(q[1].uv.x * tw)), static_cast<int>(std::lround(q[1].uv.y * th)),
-                     0, 0};
+        SDL_Rect src{static_cast<int>(std::lround(q[1].uv.x * tw)),
+                     static_cast<int>(std::lround(q[1].uv.y * th)), 0, 0};
         src.w = std::max(1, static_cast<int>(std::lround(q[3].uv.x * tw)) - src.x);
         src.h = std::max(1, static_cast<int>(std::lround(q[3].uv.y * th)) - src.y);
         // Whole pixels, rounded edge by edge, so neighbouring slices meet without a seam.
@@ -326,7 +336,8 @@ void Renderer::Quad(SDL_Texture* tex, const Transform& t, std::array<Corner, 4> 
         SDL_FRect dst{left, top, std::round(p[3].x) - left, std::round(p[3].y) - top};
         if (dst.w <= 0 || dst.h <= 0) return;
         if (recording_) {
-            commands_.push_back({tex, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, Pack(c), 0, 0, 0, 0});
+            commands_.push_back(
+                {tex, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, Pack(c), 0, 0, 0, 0});
             return;
         }
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
@@ -335,7 +346,8 @@ void Renderer::Quad(SDL_Texture* tex, const Transform& t, std::array<Corner, 4> 
         return;
     }
     Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {p[i].x, p[i].y, c.r, c.g, c.b, c.a, Clamp01(q[i].uv.x), Clamp01(q[i].uv.y)};
+    for (int i = 0; i < 4; ++i)
+        v[i] = {p[i].x, p[i].y, c.r, c.g, c.b, c.a, Clamp01(q[i].uv.x), Clamp01(q[i].uv.y)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     Geometry(tex, v, 4, idx, 6);
 }
@@ -421,44 +433,53 @@ void Renderer::DrawImage(Image& image, float alpha) {
     Sprite plain;  // no slices
     const Sprite& slices = sprite ? *sprite : plain;
     switch (image.fillMethod) {
-    case FillMethod::None:
-        break;
-    case FillMethod::Horizontal:
-        if (image.fillOrigin == 1) cx0 = x1 - (x1 - x0) * f; else cx1 = x0 + (x1 - x0) * f;
-        break;
-    case FillMethod::Vertical:
-        if (image.fillOrigin == 1) cy0 = y1 - (y1 - y0) * f; else cy1 = y0 + (y1 - y0) * f;
-        break;
-    case FillMethod::Radial360: {
-        if (f >= 1) break;
-        // Clockwise from the origin side, as a fan from the centre out to the rect's edge.
-        constexpr float kPi = std::numbers::pi_v<float>;
-        float mx = (x0 + x1) / 2, my = (y0 + y1) / 2, hw = (x1 - x0) / 2, hh = (y1 - y0) / 2;
-        float start = std::array<float, 4>{-kPi / 2, 0, kPi / 2, kPi}[std::clamp(image.fillOrigin, 0, 3)];
-        float sweep = f * 2 * kPi;
-        steps_.clear();
-        for (int k = 0; k <= 64; ++k) steps_.push_back(sweep * k / 64);
-        float ca = std::atan2(hh, hw);
-        for (float corner : {ca, kPi - ca, -kPi + ca, -ca}) {
-            float s = std::fmod(start - corner + 4 * kPi, 2 * kPi);
-            if (s > 0 && s < sweep) steps_.push_back(s);
+        case FillMethod::None:
+            break;
+        case FillMethod::Horizontal:
+            if (image.fillOrigin == 1)
+                cx0 = x1 - (x1 - x0) * f;
+            else
+                cx1 = x0 + (x1 - x0) * f;
+            break;
+        case FillMethod::Vertical:
+            if (image.fillOrigin == 1)
+                cy0 = y1 - (y1 - y0) * f;
+            else
+                cy1 = y0 + (y1 - y0) * f;
+            break;
+        case FillMethod::Radial360: {
+            if (f >= 1) break;
+            // Clockwise from the origin side, as a fan from the centre out to the rect's edge.
+            constexpr float kPi = std::numbers::pi_v<float>;
+            float mx = (x0 + x1) / 2, my = (y0 + y1) / 2, hw = (x1 - x0) / 2, hh = (y1 - y0) / 2;
+            float start = std::array<float, 4>{-kPi / 2, 0, kPi / 2, kPi}[std::clamp(image.fillOrigin, 0, 3)];
+            float sweep = f * 2 * kPi;
+            steps_.clear();
+            for (int k = 0; k <= 64; ++k) steps_.push_back(sweep * k / 64);
+            float ca = std::atan2(hh, hw);
+            for (float corner : {ca, kPi - ca, -kPi + ca, -ca}) {
+                float s = std::fmod(start - corner + 4 * kPi, 2 * kPi);
+                if (s > 0 && s < sweep) steps_.push_back(s);
+            }
+            std::sort(steps_.begin(), steps_.end());
+            steps_.erase(std::unique(steps_.begin(), steps_.end()), steps_.end());
+            auto uvAt = [&](float x, float y) {
+                return Vec2{(x - x0) / (x1 - x0), 1 - (y - y0) / (y1 - y0)};
+            };
+            std::vector<Corner>& fan = fan_;
+            fan.clear();
+            fan.push_back({{mx, my, 0}, uvAt(mx, my)});
+            for (float s : steps_) {
+                float a = start - s;
+                float c = std::cos(a), sn = std::sin(a);
+                float d = std::min(std::abs(c) > 1e-6f ? hw / std::abs(c) : 1e9f,
+                                   std::abs(sn) > 1e-6f ? hh / std::abs(sn) : 1e9f);
+                float x = mx + c * d, y = my + sn * d;
+                fan.push_back({{x, y, 0}, uvAt(x, y)});
+            }
+            Polygon(tex, t, fan, color);
+            return;
         }
-        std::sort(steps_.begin(), steps_.end());
-        steps_.erase(std::unique(steps_.begin(), steps_.end()), steps_.end());
-        auto uvAt = [&](float x, float y) { return Vec2{(x - x0) / (x1 - x0), 1 - (y - y0) / (y1 - y0)}; };
-        std::vector<Corner>& fan = fan_;
-        fan.clear();
-        fan.push_back({{mx, my, 0}, uvAt(mx, my)});
-        for (float s : steps_) {
-            float a = start - s;
-            float c = std::cos(a), sn = std::sin(a);
-            float d = std::min(std::abs(c) > 1e-6f ? hw / std::abs(c) : 1e9f, std::abs(sn) > 1e-6f ? hh / std::abs(sn) : 1e9f);
-            float x = mx + c * d, y = my + sn * d;
-            fan.push_back({{x, y, 0}, uvAt(x, y)});
-        }
-        Polygon(tex, t, fan, color);
-        return;
-    }
     }
     SlicedQuads(tex, slices, t, x0, y0, x1, y1, cx0, cy0, cx1, cy1, color);
 }
@@ -467,7 +488,8 @@ Renderer::TextEntry* Renderer::RenderedText(const void* key, std::uint64_t versi
                                             int pixelSize, bool bold, int wrapWidth, int align, Color ink) {
     TextEntry& e = texts_[key];
     e.lastFrame = frame_;
-    if (e.texture && e.version == version && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth && e.text == text)
+    if (e.texture && e.version == version && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth &&
+        e.text == text)
         return &e;
     DestroyTexture(e.texture);
     e = TextEntry{version, text, pixelSize, wrapWidth, nullptr, 0, 0, frame_};
@@ -480,8 +502,9 @@ Renderer::TextEntry* Renderer::RenderedText(const void* key, std::uint64_t versi
     TTF_SizeUTF8(font, text.c_str(), &tw, &th);
     SDL_Surface* s = nullptr;
     if (wrapWidth > 0 && (tw > wrapWidth || text.find('\n') != std::string::npos)) {
-        TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                                 : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER));
+        TTF_SetFontWrappedAlign(
+            font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                             : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER));
         s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
     } else {
         s = TTF_RenderUTF8_Blended(font, text.c_str(), white);
@@ -519,8 +542,8 @@ void Renderer::DrawText(Text& text, float alpha) {
     float left = r.min.x + (r.max.x - r.min.x - bw) * AnchorFractionX(text.alignment);
     float top = r.max.y - (r.max.y - r.min.y - bh) * AnchorFractionFromTop(text.alignment);
     Quad(e->texture, t,
-         {Corner{{left, top - bh, 0}, {0, 1}}, Corner{{left, top, 0}, {0, 0}}, Corner{{left + bw, top, 0}, {1, 0}},
-          Corner{{left + bw, top - bh, 0}, {1, 1}}},
+         {Corner{{left, top - bh, 0}, {0, 1}}, Corner{{left, top, 0}, {0, 0}},
+          Corner{{left + bw, top, 0}, {1, 0}}, Corner{{left + bw, top - bh, 0}, {1, 1}}},
          color);
 }
 

@@ -39,7 +39,7 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    Color clearColor = Color::Hex(0x1b2a49);  // the letterbox bars
+    Color clearColor = Color::Hex(0x1b2a49);       // the letterbox bars
     Color backgroundColor = Color::Hex(0x2c3e66);  // behind the design picture
 
     void SetOutputSize(int width, int height) { camera_.SetOutputSize(width, height); }
@@ -74,7 +74,7 @@ private:
     struct UiItem {
         int order;
         std::size_t sequence;  // hierarchy order among equal sorting orders
-        Image* image;  // either may be null
+        Image* image;          // either may be null
         Text* text;
         float alpha;
     };
@@ -101,7 +101,8 @@ private:
     };
     struct TintKeyHash {
         std::size_t operator()(const TintKey& k) const {
-            return std::hash<const void*>()(k.sprite) ^ (static_cast<std::size_t>(k.rgb) * 0x9e3779b97f4a7c15ull);
+            return std::hash<const void*>()(k.sprite) ^
+                   (static_cast<std::size_t>(k.rgb) * 0x9e3779b97f4a7c15ull);
         }
     };
     struct WorldItem {
@@ -163,7 +164,7 @@ private:
     std::uint32_t backdropFill_ = 0;
     std::uint64_t backdropEpoch_ = 0;
     std::uint64_t textureEpoch_ = 1;  // moves on whenever a texture is destroyed (its address may come back)
-    bool backdropValid_ = false;  // the picture holds the last recorded backdrop
+    bool backdropValid_ = false;      // the picture holds the last recorded backdrop
     int backdropChanges_ = 0;         // frames in a row the backdrop was different
     // Reused by Polygon and the radial fill so a steady frame does not allocate.
     std::vector<Corner> fan_;

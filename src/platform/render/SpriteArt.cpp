@@ -15,7 +15,9 @@ using sdf::Segment;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-Color Grey(float l, float a = 1) { return {l, l, l, a}; }
+Color Grey(float l, float a = 1) {
+    return {l, l, l, a};
+}
 float Smooth(float e0, float e1, float x) {
     float t = Clamp01((x - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);
@@ -38,15 +40,18 @@ Sprite Bubble() {
     Bitmap& b = s.pixels;
     const float c = 96, r = 86;
     b.Fill([&](float x, float y) { return Circle(x, y, c, c + 5, r); }, Grey(0, 0.22f), 8);
-    b.Fill([&](float x, float y) { return Circle(x, y, c, c, r); }, [&](float x, float y) {
-        float d = std::hypot(x - c, y - c) / r;
-        float lit = std::hypot(x - (c - 0.35f * r), y - (c - 0.4f * r)) / (1.6f * r);
-        return Grey(0.94f - 0.2f * Smooth(0.0f, 1.0f, lit) - 0.1f * Smooth(0.82f, 1.0f, d));
-    });
-    b.Fill([&](float x, float y) {
-        float dx = (x - (c - 0.32f * r)) / 1.5f, dy = y - (c - 0.52f * r);
-        return std::hypot(dx, dy) - 0.2f * r;
-    }, Grey(1, 0.75f), 10);
+    b.Fill([&](float x, float y) { return Circle(x, y, c, c, r); },
+           [&](float x, float y) {
+               float d = std::hypot(x - c, y - c) / r;
+               float lit = std::hypot(x - (c - 0.35f * r), y - (c - 0.4f * r)) / (1.6f * r);
+               return Grey(0.94f - 0.2f * Smooth(0.0f, 1.0f, lit) - 0.1f * Smooth(0.82f, 1.0f, d));
+           });
+    b.Fill(
+        [&](float x, float y) {
+            float dx = (x - (c - 0.32f * r)) / 1.5f, dy = y - (c - 0.52f * r);
+            return std::hypot(dx, dy) - 0.2f * r;
+        },
+        Grey(1, 0.75f), 10);
     b.Fill([&](float x, float y) { return Circle(x, y, c + 0.42f * r, c + 0.45f * r, 0.1f * r); },
            Grey(1, 0.35f), 6);
     return s;
@@ -116,13 +121,31 @@ Sprite Gem() {
     b.Fill([&](float x, float y) { return Polygon(x, y, outline) - 1; }, Grey(0, 0.2f), 6);
     b.Fill([&](float x, float y) { return Polygon(x, y, outline); }, Color::Hex(0x1f9bd1));
     // Facets, lighter toward the light.
-    b.Fill([](float x, float y) { return Polygon(x, y, {{34, 24}, {94, 24}, {80, 52}, {48, 52}}); },
-           Color::Hex(0x8fe3ff));
-    b.Fill([](float x, float y) { return Polygon(x, y, {{34, 24}, {48, 52}, {8, 52}}); }, Color::Hex(0x5cc8f2));
-    b.Fill([](float x, float y) { return Polygon(x, y, {{94, 24}, {120, 52}, {80, 52}}); },
-           Color::Hex(0x3aaee0));
-    b.Fill([](float x, float y) { return Polygon(x, y, {{8, 52}, {48, 52}, {64, 118}}); }, Color::Hex(0x2aa8de));
-    b.Fill([](float x, float y) { return Polygon(x, y, {{48, 52}, {80, 52}, {64, 118}}); }, Color::Hex(0x47bdea));
+    b.Fill(
+        [](float x, float y) {
+            return Polygon(x, y, {{34, 24}, {94, 24}, {80, 52}, {48, 52}});
+        },
+        Color::Hex(0x8fe3ff));
+    b.Fill(
+        [](float x, float y) {
+            return Polygon(x, y, {{34, 24}, {48, 52}, {8, 52}});
+        },
+        Color::Hex(0x5cc8f2));
+    b.Fill(
+        [](float x, float y) {
+            return Polygon(x, y, {{94, 24}, {120, 52}, {80, 52}});
+        },
+        Color::Hex(0x3aaee0));
+    b.Fill(
+        [](float x, float y) {
+            return Polygon(x, y, {{8, 52}, {48, 52}, {64, 118}});
+        },
+        Color::Hex(0x2aa8de));
+    b.Fill(
+        [](float x, float y) {
+            return Polygon(x, y, {{48, 52}, {80, 52}, {64, 118}});
+        },
+        Color::Hex(0x47bdea));
     b.Fill([](float x, float y) { return Segment(x, y, 42, 32, 60, 32, 3); }, Grey(1, 0.8f));
     return s;
 }
@@ -205,7 +228,9 @@ Sprite Hand() {
         return std::min({finger, palm, thumb, knuckles});
     };
     b.Fill([&](float x, float y) { return shape(x - 3, y - 4); }, Grey(0, 0.2f), 5);
-    b.Fill(shape, [](float x, float) { return Mix(Color::Hex(0xffe3c8), Color::Hex(0xf1bf98), Smooth(20, 110, x)); });
+    b.Fill(shape, [](float x, float) {
+        return Mix(Color::Hex(0xffe3c8), Color::Hex(0xf1bf98), Smooth(20, 110, x));
+    });
     b.Outline(shape, 4, Color::Hex(0x8a5a3c));
     b.Fill([](float x, float y) { return Segment(x, y, 48, 30, 48, 56, 3); }, Grey(1, 0.5f), 2);
     return s;
@@ -230,81 +255,119 @@ float Arrow(float x, float y, float ax, float ay, float bx, float by, float w) {
 }
 
 void AddIcons(SpriteRegistry& reg) {
-    reg.Add("IconPlay", [] { return Icon("IconPlay", [](float x, float y) { return Polygon(x, y, {{40, 24}, {108, 64}, {40, 104}}) - 4; }); });
-    reg.Add("IconClose", [] { return Icon("IconClose", [](float x, float y) {
-        return std::min(Segment(x, y, 32, 32, 96, 96, 11), Segment(x, y, 96, 32, 32, 96, 11));
-    }); });
-    reg.Add("IconBack", [] { return Icon("IconBack", [](float x, float y) { return Arrow(x, y, 104, 64, 22, 64, 10); }); });
-    reg.Add("IconCheck", [] { return Icon("IconCheck", [](float x, float y) {
-        return std::min(Segment(x, y, 24, 66, 52, 94, 11), Segment(x, y, 52, 94, 106, 34, 11));
-    }); });
-    reg.Add("IconMusic", [] { return Icon("IconMusic", [](float x, float y) {
-        float notes = std::min(Circle(x, y, 38, 96, 16), Circle(x, y, 92, 84, 16));
-        float stems = std::min(Segment(x, y, 52, 96, 52, 28, 5), Segment(x, y, 106, 84, 106, 18, 5));
-        float beam = Segment(x, y, 52, 30, 106, 20, 9);
-        return std::min({notes, stems, beam});
-    }); });
-    reg.Add("IconSound", [] { return Icon("IconSound", [](float x, float y) {
-        float body = Polygon(x, y, {{14, 48}, {40, 48}, {70, 20}, {70, 108}, {40, 80}, {14, 80}}) - 2;
-        float waves = std::min(Ring(x, y, 66, 64, 26, 5), Ring(x, y, 66, 64, 46, 5));
-        waves = std::max(waves, -(x - 80));
-        waves = std::max(waves, std::abs(y - 64) - 36);
-        return std::min(body, waves);
-    }); });
-    reg.Add("IconSettings", [] { return Icon("IconSettings", [](float x, float y) {
-        float a = std::atan2(y - 64, x - 64);
-        float teeth = 46 + 10 * Smooth(-0.3f, 0.3f, std::cos(8 * a));
-        float gear = std::hypot(x - 64, y - 64) - teeth;
-        return std::max(gear, -Circle(x, y, 64, 64, 18));
-    }); });
-    reg.Add("IconHint", [] { return Icon("IconHint", [](float x, float y) {
-        float bulb = std::min(Circle(x, y, 64, 52, 34), Box(x, y, 64, 80, 18, 12, 4));
-        float base = std::min(Box(x, y, 64, 98, 16, 4, 3), Box(x, y, 64, 110, 12, 4, 3));
-        return std::min(bulb, base);
-    }); });
-    reg.Add("IconShuffle", [] { return Icon("IconShuffle", [](float x, float y) {
-        float a = std::min(Arrow(x, y, 18, 100, 108, 34, 7), Arrow(x, y, 18, 28, 108, 94, 7));
-        return a;
-    }); });
-    reg.Add("IconLock", [] { return Icon("IconLock", [](float x, float y) {
-        float shackle = std::max(Ring(x, y, 64, 54, 26, 7), y - 60);
-        shackle = std::min(shackle, std::min(Segment(x, y, 38, 54, 38, 66, 7), Segment(x, y, 90, 54, 90, 66, 7)));
-        float body = std::max(Box(x, y, 64, 86, 40, 30, 8), -Circle(x, y, 64, 84, 8));
-        return std::min(shackle, body);
-    }); });
-    reg.Add("IconInfo", [] { return Icon("IconInfo", [](float x, float y) {
-        return std::min(Circle(x, y, 64, 28, 11), Segment(x, y, 64, 54, 64, 104, 10));
-    }); });
-    reg.Add("IconShare", [] { return Icon("IconShare", [](float x, float y) {
-        float dots = std::min({Circle(x, y, 94, 28, 16), Circle(x, y, 32, 64, 16), Circle(x, y, 94, 100, 16)});
-        float links = std::min(Segment(x, y, 32, 64, 94, 28, 5), Segment(x, y, 32, 64, 94, 100, 5));
-        return std::min(dots, links);
-    }); });
-    reg.Add("IconHome", [] { return Icon("IconHome", [](float x, float y) {
-        float roof = Polygon(x, y, {{64, 14}, {118, 62}, {10, 62}}) - 2;
-        float walls = std::max(Box(x, y, 64, 84, 38, 32, 4), -Box(x, y, 64, 98, 12, 20, 2));
-        return std::min(roof, walls);
-    }); });
-    reg.Add("IconCalendar", [] { return Icon("IconCalendar", [](float x, float y) {
-        float frame = std::max(Box(x, y, 64, 70, 48, 44, 10), -Box(x, y, 64, 78, 38, 28, 4));
-        float tabs = std::min(Segment(x, y, 42, 14, 42, 34, 7), Segment(x, y, 86, 14, 86, 34, 7));
-        float day = Box(x, y, 64, 80, 12, 12, 3);
-        return std::min({frame, tabs, day});
-    }); });
-    reg.Add("IconStar", [] { return Icon("IconStar", [](float x, float y) { return Polygon(x, y, StarPoints(64, 68, 58, 25)); }); });
-    reg.Add("IconTrophy", [] { return Icon("IconTrophy", [](float x, float y) {
-        float cup = std::max(Circle(x, y, 64, 30, 40), y - 70);
-        cup = std::max(cup, 22 - y);
-        float handles = std::min(Ring(x, y, 26, 40, 14, 5), Ring(x, y, 102, 40, 14, 5));
-        float stem = Box(x, y, 64, 86, 8, 16, 2);
-        float base = Box(x, y, 64, 108, 30, 8, 4);
-        return std::min({cup, handles, stem, base});
-    }); });
-    reg.Add("IconVideo", [] { return Icon("IconVideo", [](float x, float y) {
-        float screen = Box(x, y, 54, 64, 42, 32, 10);
-        float lens = Polygon(x, y, {{96, 64}, {122, 42}, {122, 86}});
-        return std::min(screen, lens);
-    }); });
+    reg.Add("IconPlay", [] {
+        return Icon("IconPlay", [](float x, float y) {
+            return Polygon(x, y, {{40, 24}, {108, 64}, {40, 104}}) - 4;
+        });
+    });
+    reg.Add("IconClose", [] {
+        return Icon("IconClose", [](float x, float y) {
+            return std::min(Segment(x, y, 32, 32, 96, 96, 11), Segment(x, y, 96, 32, 32, 96, 11));
+        });
+    });
+    reg.Add("IconBack", [] {
+        return Icon("IconBack", [](float x, float y) { return Arrow(x, y, 104, 64, 22, 64, 10); });
+    });
+    reg.Add("IconCheck", [] {
+        return Icon("IconCheck", [](float x, float y) {
+            return std::min(Segment(x, y, 24, 66, 52, 94, 11), Segment(x, y, 52, 94, 106, 34, 11));
+        });
+    });
+    reg.Add("IconMusic", [] {
+        return Icon("IconMusic", [](float x, float y) {
+            float notes = std::min(Circle(x, y, 38, 96, 16), Circle(x, y, 92, 84, 16));
+            float stems = std::min(Segment(x, y, 52, 96, 52, 28, 5), Segment(x, y, 106, 84, 106, 18, 5));
+            float beam = Segment(x, y, 52, 30, 106, 20, 9);
+            return std::min({notes, stems, beam});
+        });
+    });
+    reg.Add("IconSound", [] {
+        return Icon("IconSound", [](float x, float y) {
+            float body = Polygon(x, y, {{14, 48}, {40, 48}, {70, 20}, {70, 108}, {40, 80}, {14, 80}}) - 2;
+            float waves = std::min(Ring(x, y, 66, 64, 26, 5), Ring(x, y, 66, 64, 46, 5));
+            waves = std::max(waves, -(x - 80));
+            waves = std::max(waves, std::abs(y - 64) - 36);
+            return std::min(body, waves);
+        });
+    });
+    reg.Add("IconSettings", [] {
+        return Icon("IconSettings", [](float x, float y) {
+            float a = std::atan2(y - 64, x - 64);
+            float teeth = 46 + 10 * Smooth(-0.3f, 0.3f, std::cos(8 * a));
+            float gear = std::hypot(x - 64, y - 64) - teeth;
+            return std::max(gear, -Circle(x, y, 64, 64, 18));
+        });
+    });
+    reg.Add("IconHint", [] {
+        return Icon("IconHint", [](float x, float y) {
+            float bulb = std::min(Circle(x, y, 64, 52, 34), Box(x, y, 64, 80, 18, 12, 4));
+            float base = std::min(Box(x, y, 64, 98, 16, 4, 3), Box(x, y, 64, 110, 12, 4, 3));
+            return std::min(bulb, base);
+        });
+    });
+    reg.Add("IconShuffle", [] {
+        return Icon("IconShuffle", [](float x, float y) {
+            float a = std::min(Arrow(x, y, 18, 100, 108, 34, 7), Arrow(x, y, 18, 28, 108, 94, 7));
+            return a;
+        });
+    });
+    reg.Add("IconLock", [] {
+        return Icon("IconLock", [](float x, float y) {
+            float shackle = std::max(Ring(x, y, 64, 54, 26, 7), y - 60);
+            shackle = std::min(shackle,
+                               std::min(Segment(x, y, 38, 54, 38, 66, 7), Segment(x, y, 90, 54, 90, 66, 7)));
+            float body = std::max(Box(x, y, 64, 86, 40, 30, 8), -Circle(x, y, 64, 84, 8));
+            return std::min(shackle, body);
+        });
+    });
+    reg.Add("IconInfo", [] {
+        return Icon("IconInfo", [](float x, float y) {
+            return std::min(Circle(x, y, 64, 28, 11), Segment(x, y, 64, 54, 64, 104, 10));
+        });
+    });
+    reg.Add("IconShare", [] {
+        return Icon("IconShare", [](float x, float y) {
+            float dots =
+                std::min({Circle(x, y, 94, 28, 16), Circle(x, y, 32, 64, 16), Circle(x, y, 94, 100, 16)});
+            float links = std::min(Segment(x, y, 32, 64, 94, 28, 5), Segment(x, y, 32, 64, 94, 100, 5));
+            return std::min(dots, links);
+        });
+    });
+    reg.Add("IconHome", [] {
+        return Icon("IconHome", [](float x, float y) {
+            float roof = Polygon(x, y, {{64, 14}, {118, 62}, {10, 62}}) - 2;
+            float walls = std::max(Box(x, y, 64, 84, 38, 32, 4), -Box(x, y, 64, 98, 12, 20, 2));
+            return std::min(roof, walls);
+        });
+    });
+    reg.Add("IconCalendar", [] {
+        return Icon("IconCalendar", [](float x, float y) {
+            float frame = std::max(Box(x, y, 64, 70, 48, 44, 10), -Box(x, y, 64, 78, 38, 28, 4));
+            float tabs = std::min(Segment(x, y, 42, 14, 42, 34, 7), Segment(x, y, 86, 14, 86, 34, 7));
+            float day = Box(x, y, 64, 80, 12, 12, 3);
+            return std::min({frame, tabs, day});
+        });
+    });
+    reg.Add("IconStar", [] {
+        return Icon("IconStar", [](float x, float y) { return Polygon(x, y, StarPoints(64, 68, 58, 25)); });
+    });
+    reg.Add("IconTrophy", [] {
+        return Icon("IconTrophy", [](float x, float y) {
+            float cup = std::max(Circle(x, y, 64, 30, 40), y - 70);
+            cup = std::max(cup, 22 - y);
+            float handles = std::min(Ring(x, y, 26, 40, 14, 5), Ring(x, y, 102, 40, 14, 5));
+            float stem = Box(x, y, 64, 86, 8, 16, 2);
+            float base = Box(x, y, 64, 108, 30, 8, 4);
+            return std::min({cup, handles, stem, base});
+        });
+    });
+    reg.Add("IconVideo", [] {
+        return Icon("IconVideo", [](float x, float y) {
+            float screen = Box(x, y, 54, 64, 42, 32, 10);
+            float lens = Polygon(x, y, {{96, 64}, {122, 42}, {122, 86}});
+            return std::min(screen, lens);
+        });
+    });
 }
 
 }  // namespace
@@ -326,9 +389,11 @@ void SpriteArt::PaintAll(SpriteRegistry& reg) {
     reg.Add("Panel", Panel);
     reg.Add("Bar", Bar);
     reg.Add("Gem", Gem);
-    reg.Add("Star", [] { return Star("Star", Color::Hex(0xffe066), Color::Hex(0xf5a623), Color::Hex(0xc77800)); });
-    reg.Add("StarEmpty",
-            [] { return Star("StarEmpty", Color::Hex(0xd9dde3), Color::Hex(0xb7bec8), Color::Hex(0x8d96a3)); });
+    reg.Add("Star",
+            [] { return Star("Star", Color::Hex(0xffe066), Color::Hex(0xf5a623), Color::Hex(0xc77800)); });
+    reg.Add("StarEmpty", [] {
+        return Star("StarEmpty", Color::Hex(0xd9dde3), Color::Hex(0xb7bec8), Color::Hex(0x8d96a3));
+    });
     reg.Add("WheelSlice", WheelSlice);
     reg.Add("WheelRim", WheelRim);
     reg.Add("WheelPointer", Pointer);

@@ -11,7 +11,7 @@ public:
     virtual std::string SystemLanguage() const = 0;  // e.g. "Turkish", "English"
     virtual std::string DeviceModel() const = 0;
     virtual std::string OperatingSystem() const = 0;
-    virtual std::string Platform() const = 0;        // e.g. "Android", "Linux"
+    virtual std::string Platform() const = 0;  // e.g. "Android", "Linux"
 };
 
 }  // namespace engine

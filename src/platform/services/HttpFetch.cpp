@@ -4,8 +4,8 @@
 #include <utility>
 
 #include <curl/curl.h>
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/data/Json.h"
 
@@ -103,8 +103,9 @@ bool HttpFetcher::ParseValues(const std::string& body, std::map<std::string, std
     if (json.is_discarded() || !json.is_object()) return false;
     std::map<std::string, std::string> parsed;
     for (const auto& [key, value] : json.items())
-        parsed[key] = value.is_string() ? value.get<std::string>()
-                                        : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        parsed[key] = value.is_string()
+                          ? value.get<std::string>()
+                          : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     values = std::move(parsed);
     return true;
 }
@@ -120,7 +121,8 @@ void HttpFetcher::Fetch(const std::string& url, std::function<void(bool ok)> don
         const HttpResult answer = Get(url, options_, &cancel_);
         bool ok = answer.ok;
         if (!ok) {
-            spdlog::warn("remote configuration {} could not be fetched: {}; the defaults apply", url, answer.error);
+            spdlog::warn("remote configuration {} could not be fetched: {}; the defaults apply", url,
+                         answer.error);
         } else if (!ParseValues(answer.body, values_)) {
             spdlog::warn("remote configuration {} did not answer a JSON object; the defaults apply", url);
             ok = false;

@@ -14,7 +14,7 @@
 namespace engine {
 
 struct HttpFetchOptions {
-    long timeoutMs = 10000;         // the whole transfer
+    long timeoutMs = 10000;  // the whole transfer
     long connectTimeoutMs = 5000;
     std::size_t maxBytes = 64 * 1024;  // a configuration is small; anything bigger is refused
 };

@@ -31,7 +31,9 @@ std::filesystem::path Paths::DataFolder() {
     auto path = XdgDataFolder();
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (ec) spdlog::warn("data folder {} cannot be created ({}); check its permissions", path.string(), ec.message());
+    if (ec)
+        spdlog::warn("data folder {} cannot be created ({}); check its permissions", path.string(),
+                     ec.message());
     return path;
 }
 

@@ -96,7 +96,9 @@ void RecordingAdNetwork::FailRewardedLoad(const std::string& error) {
     Call(callbacks.rewardedFailed, error);
 }
 
-void RecordingAdNetwork::DismissInterstitial() { Call(callbacks.interstitialDismissed); }
+void RecordingAdNetwork::DismissInterstitial() {
+    Call(callbacks.interstitialDismissed);
+}
 
 void RecordingAdNetwork::FinishRewardedVideo(bool watchedToTheEnd) {
     if (watchedToTheEnd) Call(callbacks.rewardedCompleted);

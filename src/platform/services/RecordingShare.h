@@ -8,8 +8,12 @@ namespace engine {
 
 class RecordingShare final : public ShareService {
 public:
-    struct Shared { std::string subject, text; };
-    struct Mail { std::string to, subject, body; };
+    struct Shared {
+        std::string subject, text;
+    };
+    struct Mail {
+        std::string to, subject, body;
+    };
     std::vector<Shared> shared;
     std::vector<Mail> mails;
     std::vector<std::string> openedUrls;

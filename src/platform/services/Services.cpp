@@ -33,21 +33,45 @@ Interface& OrStandin(Interface* installed) {
 
 }  // namespace
 
-AdNetwork& Services::Ads() { return OrStandin<RecordingAdNetwork>(Current().ads); }
-AnalyticsService& Services::Analytics() { return OrStandin<RecordingAnalytics>(Current().analytics); }
-RemoteConfig& Services::Remote() { return OrStandin<RecordingRemoteConfig>(Current().remote); }
+AdNetwork& Services::Ads() {
+    return OrStandin<RecordingAdNetwork>(Current().ads);
+}
+AnalyticsService& Services::Analytics() {
+    return OrStandin<RecordingAnalytics>(Current().analytics);
+}
+RemoteConfig& Services::Remote() {
+    return OrStandin<RecordingRemoteConfig>(Current().remote);
+}
 NotificationService& Services::Notifications() {
     return OrStandin<RecordingNotifications>(Current().notifications);
 }
-ShareService& Services::Share() { return OrStandin<RecordingShare>(Current().share); }
-DeviceInfo& Services::Device() { return OrStandin<FixedDeviceInfo>(Current().device); }
+ShareService& Services::Share() {
+    return OrStandin<RecordingShare>(Current().share);
+}
+DeviceInfo& Services::Device() {
+    return OrStandin<FixedDeviceInfo>(Current().device);
+}
 
-void Services::Install(AdNetwork* ads) { Current().ads = ads; }
-void Services::Install(AnalyticsService* analytics) { Current().analytics = analytics; }
-void Services::Install(RemoteConfig* remote) { Current().remote = remote; }
-void Services::Install(NotificationService* notifications) { Current().notifications = notifications; }
-void Services::Install(ShareService* share) { Current().share = share; }
-void Services::Install(DeviceInfo* device) { Current().device = device; }
-void Services::Reset() { Current() = Installed{}; }
+void Services::Install(AdNetwork* ads) {
+    Current().ads = ads;
+}
+void Services::Install(AnalyticsService* analytics) {
+    Current().analytics = analytics;
+}
+void Services::Install(RemoteConfig* remote) {
+    Current().remote = remote;
+}
+void Services::Install(NotificationService* notifications) {
+    Current().notifications = notifications;
+}
+void Services::Install(ShareService* share) {
+    Current().share = share;
+}
+void Services::Install(DeviceInfo* device) {
+    Current().device = device;
+}
+void Services::Reset() {
+    Current() = Installed{};
+}
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "platform/services/SystemShare.h"
 
 #include <SDL.h>
-#include <cctype>
 #include <spdlog/spdlog.h>
+#include <cctype>
 
 namespace engine {
 
@@ -36,7 +36,8 @@ void SystemShare::ShareText(const std::string& /*subject*/, const std::string& t
 }
 
 void SystemShare::SendMail(const std::string& to, const std::string& subject, const std::string& body) {
-    OpenUrl("mailto:" + PercentEncode(to) + "?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(body));
+    OpenUrl("mailto:" + PercentEncode(to) + "?subject=" + PercentEncode(subject) +
+            "&body=" + PercentEncode(body));
 }
 
 void SystemShare::OpenUrl(const std::string& url) {

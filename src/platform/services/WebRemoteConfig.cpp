@@ -5,8 +5,8 @@
 #include <cstring>
 #include <utility>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/data/Json.h"
 
@@ -23,8 +23,9 @@ void Finished(emscripten_fetch_t* fetch) {
     auto* pending = static_cast<WebRemoteConfig::Pending*>(fetch->userData);
     if (pending->owner) {
         const bool answered = fetch->readyState == 4 && fetch->status != 0;
-        pending->owner->Answer(answered ? fetch->status : 0, fetch->data, static_cast<std::size_t>(fetch->numBytes),
-                               answered ? std::string() : std::string("no answer (offline, refused or timed out)"));
+        pending->owner->Answer(
+            answered ? fetch->status : 0, fetch->data, static_cast<std::size_t>(fetch->numBytes),
+            answered ? std::string() : std::string("no answer (offline, refused or timed out)"));
     }
     delete pending;
     emscripten_fetch_close(fetch);
@@ -75,10 +76,13 @@ void WebRemoteConfig::Answer(int status, const char* data, std::size_t size, con
     if (status == 0) {
         spdlog::warn("remote configuration {} could not be fetched: {}; the defaults apply", url_, error);
     } else if (status < 200 || status >= 300) {
-        spdlog::warn("remote configuration {} could not be fetched: HTTP status {}; the defaults apply", url_, status);
+        spdlog::warn("remote configuration {} could not be fetched: HTTP status {}; the defaults apply", url_,
+                     status);
     } else if (size > options_.maxBytes) {
-        spdlog::warn("remote configuration {} could not be fetched: the answer is larger than {} bytes; the "
-                     "defaults apply", url_, options_.maxBytes);
+        spdlog::warn(
+            "remote configuration {} could not be fetched: the answer is larger than {} bytes; the "
+            "defaults apply",
+            url_, options_.maxBytes);
     } else if (!ParseValues(std::string(data ? data : "", data ? size : 0), values_)) {
         spdlog::warn("remote configuration {} did not answer a JSON object; the defaults apply", url_);
     } else {
@@ -94,8 +98,9 @@ bool WebRemoteConfig::ParseValues(const std::string& body, std::map<std::string,
     if (json.is_discarded() || !json.is_object()) return false;
     std::map<std::string, std::string> parsed;
     for (const auto& [key, value] : json.items())
-        parsed[key] = value.is_string() ? value.get<std::string>()
-                                        : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        parsed[key] = value.is_string()
+                          ? value.get<std::string>()
+                          : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     values = std::move(parsed);
     return true;
 }

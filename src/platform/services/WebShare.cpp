@@ -44,9 +44,15 @@ EM_JS(int, tess_open_link, (const char* address), {
 
 void WebShare::ShareText(const std::string& subject, const std::string& text) {
     switch (tess_share_text(subject.c_str(), text.c_str())) {
-    case 1: spdlog::info("share: the share sheet is open"); break;
-    case 2: spdlog::info("share: the text is on the clipboard"); break;
-    default: spdlog::warn("share: this browser can neither share nor copy the text"); break;
+        case 1:
+            spdlog::info("share: the share sheet is open");
+            break;
+        case 2:
+            spdlog::info("share: the text is on the clipboard");
+            break;
+        default:
+            spdlog::warn("share: this browser can neither share nor copy the text");
+            break;
     }
 }
 
@@ -66,6 +72,8 @@ void WebShare::OpenUrl(const std::string& url) {
         spdlog::warn("open address: the browser blocked the new tab for {}", url);
 }
 
-bool WebShare::CopiesToClipboard() const { return tess_can_share() == 0; }
+bool WebShare::CopiesToClipboard() const {
+    return tess_can_share() == 0;
+}
 
 }  // namespace engine

@@ -14,8 +14,7 @@ namespace {
 
 PreferenceStore* current = nullptr;
 
-PreferenceStore& MemoryStore()
-{
+PreferenceStore& MemoryStore() {
     static const std::unique_ptr<PreferenceStore> store = PreferenceStore::InMemory();
     return *store;
 }
@@ -25,21 +24,18 @@ struct IntRanges {
     std::set<std::string, std::less<>> reported;
 };
 
-IntRanges& Ranges()
-{
+IntRanges& Ranges() {
     static IntRanges ranges;
     return ranges;
 }
 
 }  // namespace
 
-void PlayerPrefs::SetIntRange(std::string_view key, int min, int max)
-{
+void PlayerPrefs::SetIntRange(std::string_view key, int min, int max) {
     Ranges().ranges.insert_or_assign(std::string(key), std::pair{min, max});
 }
 
-int PlayerPrefs::GetInt(std::string_view key, int def)
-{
+int PlayerPrefs::GetInt(std::string_view key, int def) {
     const int value = Store().GetInt(key, def);
     auto& ranges = Ranges();
     const auto range = ranges.ranges.find(key);
@@ -57,13 +53,11 @@ int PlayerPrefs::GetInt(std::string_view key, int def)
     return clamped;
 }
 
-void PlayerPrefs::SetStore(PreferenceStore* store)
-{
+void PlayerPrefs::SetStore(PreferenceStore* store) {
     current = store;
 }
 
-PreferenceStore& PlayerPrefs::Store()
-{
+PreferenceStore& PlayerPrefs::Store() {
     return current ? *current : MemoryStore();
 }
 

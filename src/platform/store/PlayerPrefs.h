@@ -19,8 +19,7 @@ public:
     // A stored value outside the key's range (SetIntRange) reads as the nearest bound.
     static int GetInt(std::string_view key, int def = 0);
     static float GetFloat(std::string_view key, float def = 0.0f) { return Store().GetFloat(key, def); }
-    static std::string GetString(std::string_view key, std::string_view def = "")
-    {
+    static std::string GetString(std::string_view key, std::string_view def = "") {
         return Store().GetString(key, def);
     }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }

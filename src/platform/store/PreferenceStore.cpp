@@ -15,14 +15,12 @@ namespace {
 
 constexpr int kSchemaVersion = 1;
 
-std::string SqliteError(sqlite3* db)
-{
+std::string SqliteError(sqlite3* db) {
     return db ? sqlite3_errmsg(db) : "out of memory";
 }
 
 // Runs one fixed statement (never built from keys or values).
-bool Exec(sqlite3* db, const char* sql, std::string& error)
-{
+bool Exec(sqlite3* db, const char* sql, std::string& error) {
     char* message = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         error = message ? message : SqliteError(db);
@@ -32,8 +30,7 @@ bool Exec(sqlite3* db, const char* sql, std::string& error)
     return true;
 }
 
-std::string Timestamp()
-{
+std::string Timestamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
@@ -42,8 +39,7 @@ std::string Timestamp()
     return text;
 }
 
-std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix)
-{
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
     auto copy = file;
     copy += std::string(suffix);
     return copy;
@@ -51,8 +47,7 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
 
 // Moves the damaged database out of the way, together with its journal: a stale WAL left beside
 // a fresh database would be replayed into it.
-bool SetAside(const std::filesystem::path& file, std::filesystem::path& aside)
-{
+bool SetAside(const std::filesystem::path& file, std::filesystem::path& aside) {
     const std::string stamp = ".damaged-" + Timestamp();
     aside = WithSuffix(file, stamp);
     for (int n = 2; std::filesystem::exists(aside); ++n) {
@@ -75,23 +70,20 @@ bool SetAside(const std::filesystem::path& file, std::filesystem::path& aside)
     return true;
 }
 
-std::string_view ColumnText(sqlite3_stmt* statement, int column)
-{
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
                 : std::string_view();
 }
 
-bool Bind(sqlite3_stmt* statement, int index, std::string_view text)
-{
-    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT)
-        == SQLITE_OK;
+bool Bind(sqlite3_stmt* statement, int index, std::string_view text) {
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                             SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
 // Steps a prepared statement to completion (only when its parameters bound) and resets it for the
 // next use either way.
-bool Run(sqlite3_stmt* statement, bool bound = true)
-{
+bool Run(sqlite3_stmt* statement, bool bound = true) {
     const int rc = bound ? sqlite3_step(statement) : SQLITE_ERROR;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
@@ -100,13 +92,11 @@ bool Run(sqlite3_stmt* statement, bool bound = true)
 
 }  // namespace
 
-std::unique_ptr<PreferenceStore> PreferenceStore::InMemory()
-{
+std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
     return std::unique_ptr<PreferenceStore>(new PreferenceStore());
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file)
-{
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file) {
     auto store = std::unique_ptr<PreferenceStore>(new PreferenceStore());
 
     std::error_code ec;
@@ -116,9 +106,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
 
     // A folder in the file's place is nothing of ours to move or read.
     if (std::filesystem::is_directory(file, ec)) {
-        spdlog::error("preference store '{}' is a folder, not a file; it is left as it is and settings will "
-                      "not be kept after quitting",
-                      file.string());
+        spdlog::error(
+            "preference store '{}' is a folder, not a file; it is left as it is and settings will "
+            "not be kept after quitting",
+            file.string());
         return store;
     }
 
@@ -141,22 +132,27 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     // it is played from memory and the file stays where it is.
     std::string readError;
     switch (store->ReadWithoutWriting(file, readError)) {
-    case ReadOutcome::Read:
-        spdlog::warn("preference store '{}' cannot be written ({}); its progress is played from memory and "
-                     "changes will not be kept after quitting",
-                     file.string(), error);
-        return store;
-    case ReadOutcome::Unreadable:
-        spdlog::error("preference store '{}' cannot be opened ({}; {}); it is left as it is and settings will "
-                      "not be kept after quitting",
-                      file.string(), error, readError);
-        return store;
-    case ReadOutcome::Damaged: error = readError; break;
+        case ReadOutcome::Read:
+            spdlog::warn(
+                "preference store '{}' cannot be written ({}); its progress is played from memory and "
+                "changes will not be kept after quitting",
+                file.string(), error);
+            return store;
+        case ReadOutcome::Unreadable:
+            spdlog::error(
+                "preference store '{}' cannot be opened ({}; {}); it is left as it is and settings will "
+                "not be kept after quitting",
+                file.string(), error, readError);
+            return store;
+        case ReadOutcome::Damaged:
+            error = readError;
+            break;
     }
     if (!SetAside(file, aside)) {
-        spdlog::error("preference store '{}' is damaged ({}) and could not be moved aside; settings will not "
-                      "be kept after quitting",
-                      file.string(), error);
+        spdlog::error(
+            "preference store '{}' is damaged ({}) and could not be moved aside; settings will not "
+            "be kept after quitting",
+            file.string(), error);
         return store;
     }
     spdlog::warn(
@@ -166,15 +162,15 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     std::string freshError;
     if (!store->OpenDatabase(file, freshError)) {
         store->CloseDatabase();
-        spdlog::error("fresh preference store '{}' cannot be created ({}); settings will not be kept after "
-                      "quitting",
-                      file.string(), freshError);
+        spdlog::error(
+            "fresh preference store '{}' cannot be created ({}); settings will not be kept after "
+            "quitting",
+            file.string(), freshError);
     }
     return store;
 }
 
-bool PreferenceStore::OpenDatabase(const std::filesystem::path& file, std::string& error)
-{
+bool PreferenceStore::OpenDatabase(const std::filesystem::path& file, std::string& error) {
     values_.clear();
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
@@ -202,13 +198,12 @@ bool PreferenceStore::OpenDatabase(const std::filesystem::path& file, std::strin
 namespace {
 
 // A file URI for the path: every byte but the plainest is percent-encoded.
-std::string FileUri(const std::filesystem::path& file, std::string_view query)
-{
+std::string FileUri(const std::filesystem::path& file, std::string_view query) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string uri = "file:";
     for (const unsigned char c : std::filesystem::absolute(file).string()) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '.'
-            || c == '-' || c == '_') {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+            c == '.' || c == '-' || c == '_') {
             uri += static_cast<char>(c);
         } else {
             uri += '%';
@@ -221,16 +216,14 @@ std::string FileUri(const std::filesystem::path& file, std::string_view query)
     return uri;
 }
 
-bool IsDamageCode(int code)
-{
+bool IsDamageCode(int code) {
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
 }  // namespace
 
 PreferenceStore::ReadOutcome PreferenceStore::ReadWithoutWriting(const std::filesystem::path& file,
-                                                                 std::string& error)
-{
+                                                                 std::string& error) {
     // Read-only first, which still sees the journal; then as an immutable file, for a journal that
     // cannot be opened or a folder where no lock can be taken.
     const std::string uris[] = {FileUri(file, "mode=ro"), FileUri(file, "immutable=1")};
@@ -259,8 +252,7 @@ PreferenceStore::ReadOutcome PreferenceStore::ReadWithoutWriting(const std::file
     return ReadOutcome::Unreadable;
 }
 
-bool PreferenceStore::CheckIntegrityAndSchema(std::string& error, bool mayCreate)
-{
+bool PreferenceStore::CheckIntegrityAndSchema(std::string& error, bool mayCreate) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) {
         error = SqliteError(db_);
@@ -338,8 +330,7 @@ bool PreferenceStore::CheckIntegrityAndSchema(std::string& error, bool mayCreate
     return true;
 }
 
-bool PreferenceStore::LoadAll(std::string& error)
-{
+bool PreferenceStore::LoadAll(std::string& error) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &statement, nullptr) != SQLITE_OK) {
         error = SqliteError(db_);
@@ -349,16 +340,19 @@ bool PreferenceStore::LoadAll(std::string& error)
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         std::string key(ColumnText(statement, 0));
         switch (sqlite3_column_type(statement, 1)) {
-        case SQLITE_INTEGER:
-            values_.emplace(std::move(key), Value(sqlite3_column_int64(statement, 1)));
-            break;
-        case SQLITE_FLOAT:
-            values_.emplace(std::move(key), Value(static_cast<float>(sqlite3_column_double(statement, 1))));
-            break;
-        case SQLITE_TEXT:
-            values_.emplace(std::move(key), Value(std::string(ColumnText(statement, 1))));
-            break;
-        default: spdlog::warn("preference '{}' holds no readable value; it reads as absent", key); break;
+            case SQLITE_INTEGER:
+                values_.emplace(std::move(key), Value(sqlite3_column_int64(statement, 1)));
+                break;
+            case SQLITE_FLOAT:
+                values_.emplace(std::move(key),
+                                Value(static_cast<float>(sqlite3_column_double(statement, 1))));
+                break;
+            case SQLITE_TEXT:
+                values_.emplace(std::move(key), Value(std::string(ColumnText(statement, 1))));
+                break;
+            default:
+                spdlog::warn("preference '{}' holds no readable value; it reads as absent", key);
+                break;
         }
     }
     if (rc != SQLITE_DONE) {
@@ -368,24 +362,22 @@ bool PreferenceStore::LoadAll(std::string& error)
     return rc == SQLITE_DONE;
 }
 
-bool PreferenceStore::PrepareStatements(std::string& error)
-{
+bool PreferenceStore::PrepareStatements(std::string& error) {
     const auto prepare = [this](const char* sql, sqlite3_stmt** statement) {
         return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK;
     };
     if (!prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-            &upsert_)
-        || !prepare("DELETE FROM prefs WHERE key = ?1", &delete_)
-        || !prepare("DELETE FROM prefs", &deleteAll_)) {
+                 &upsert_) ||
+        !prepare("DELETE FROM prefs WHERE key = ?1", &delete_) ||
+        !prepare("DELETE FROM prefs", &deleteAll_)) {
         error = SqliteError(db_);
         return false;
     }
     return true;
 }
 
-void PreferenceStore::CloseDatabase()
-{
+void PreferenceStore::CloseDatabase() {
     for (sqlite3_stmt** statement : {&upsert_, &delete_, &deleteAll_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
@@ -400,8 +392,7 @@ void PreferenceStore::CloseDatabase()
     values_.clear();
 }
 
-PreferenceStore::~PreferenceStore()
-{
+PreferenceStore::~PreferenceStore() {
     Commit();
     // Statements go first so the close can checkpoint and remove the journal.
     for (sqlite3_stmt** statement : {&upsert_, &delete_, &deleteAll_}) {
@@ -412,8 +403,7 @@ PreferenceStore::~PreferenceStore()
     }
 }
 
-int PreferenceStore::GetInt(std::string_view key, int def) const
-{
+int PreferenceStore::GetInt(std::string_view key, int def) const {
     const auto it = values_.find(key);
     if (it == values_.end()) {
         return def;
@@ -432,50 +422,42 @@ int PreferenceStore::GetInt(std::string_view key, int def) const
     return static_cast<int>(*value);
 }
 
-float PreferenceStore::GetFloat(std::string_view key, float def) const
-{
+float PreferenceStore::GetFloat(std::string_view key, float def) const {
     const auto it = values_.find(key);
     const auto* value = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
     return value ? *value : def;
 }
 
-std::string PreferenceStore::GetString(std::string_view key, std::string_view def) const
-{
+std::string PreferenceStore::GetString(std::string_view key, std::string_view def) const {
     const auto it = values_.find(key);
     const auto* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
     return value ? *value : std::string(def);
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const
-{
+bool PreferenceStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
-std::vector<std::string> PreferenceStore::Keys() const
-{
+std::vector<std::string> PreferenceStore::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(values_.size());
     for (const auto& [key, value] : values_) keys.push_back(key);
     return keys;
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value)
-{
+void PreferenceStore::SetInt(std::string_view key, int value) {
     Set(key, Value(static_cast<std::int64_t>(value)));
 }
 
-void PreferenceStore::SetFloat(std::string_view key, float value)
-{
+void PreferenceStore::SetFloat(std::string_view key, float value) {
     Set(key, Value(value));
 }
 
-void PreferenceStore::SetString(std::string_view key, std::string_view value)
-{
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Set(key, Value(std::string(value)));
 }
 
-void PreferenceStore::Set(std::string_view key, Value value)
-{
+void PreferenceStore::Set(std::string_view key, Value value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
@@ -487,8 +469,7 @@ void PreferenceStore::Set(std::string_view key, Value value)
     dirty_.emplace(key);
 }
 
-void PreferenceStore::DeleteKey(std::string_view key)
-{
+void PreferenceStore::DeleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it != values_.end()) {
         values_.erase(it);
@@ -496,15 +477,13 @@ void PreferenceStore::DeleteKey(std::string_view key)
     }
 }
 
-void PreferenceStore::DeleteAll()
-{
+void PreferenceStore::DeleteAll() {
     values_.clear();
     dirty_.clear();
     clearAll_ = true;
 }
 
-void PreferenceStore::Commit()
-{
+void PreferenceStore::Commit() {
     if (!HasPendingChanges()) {
         return;
     }
@@ -530,8 +509,7 @@ void PreferenceStore::Commit()
     lastCommitFailed_ = true;
 }
 
-bool PreferenceStore::WriteDirty()
-{
+bool PreferenceStore::WriteDirty() {
     std::string error;
     if (!Exec(db_, "BEGIN IMMEDIATE", error)) {
         return false;
@@ -563,15 +541,14 @@ bool PreferenceStore::WriteDirty()
     return false;
 }
 
-void PreferenceStore::Save()
-{
+void PreferenceStore::Save() {
     Commit();
     if (!db_) {
         return;
     }
     if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
-        spdlog::warn(
-            "preference store '{}' could not be checkpointed ({})", file_.string(), SqliteError(db_));
+        spdlog::warn("preference store '{}' could not be checkpointed ({})", file_.string(),
+                     SqliteError(db_));
     }
 }
 

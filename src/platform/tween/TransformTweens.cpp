@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-TweenManager& ManagerOf(Transform& t) { return TweenManager::Of(t.Owner().GetRuntime()); }
+TweenManager& ManagerOf(Transform& t) {
+    return TweenManager::Of(t.Owner().GetRuntime());
+}
 
 template <class T>
 Tween TransformTo(Transform& t, std::function<T()> get, std::function<void(T)> set, T to, float d) {
@@ -34,9 +36,13 @@ Tween DOMove(Transform& t, Vec3 to, float d) {
         t, [&t] { return t.GetPosition(); }, [&t](Vec3 p) { t.SetPosition(p); }, to, d);
 }
 
-Tween DOMoveX(Transform& t, float to, float d) { return WorldAxisTo(t, &Vec3::x, to, d); }
+Tween DOMoveX(Transform& t, float to, float d) {
+    return WorldAxisTo(t, &Vec3::x, to, d);
+}
 
-Tween DOMoveY(Transform& t, float to, float d) { return WorldAxisTo(t, &Vec3::y, to, d); }
+Tween DOMoveY(Transform& t, float to, float d) {
+    return WorldAxisTo(t, &Vec3::y, to, d);
+}
 
 Tween DOLocalMove(Transform& t, Vec3 to, float d) {
     return TransformTo<Vec3>(
@@ -58,7 +64,9 @@ Tween DOScale(Transform& t, Vec3 to, float d) {
         t, [&t] { return t.localScale; }, [&t](Vec3 s) { t.localScale = s; }, to, d);
 }
 
-Tween DOScale(Transform& t, float uniform, float d) { return DOScale(t, Vec3(uniform, uniform, uniform), d); }
+Tween DOScale(Transform& t, float uniform, float d) {
+    return DOScale(t, Vec3(uniform, uniform, uniform), d);
+}
 
 Tween DORotate(Transform& t, float zDegrees, float d) {
     return TransformTo<float>(

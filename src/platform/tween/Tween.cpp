@@ -1,7 +1,7 @@
 #include "platform/tween/Tween.h"
 
-#include <algorithm>
 #include <tweeny/easing.h>
+#include <algorithm>
 
 #include "platform/tween/TweenState.h"
 
@@ -25,37 +25,68 @@ float Evaluate(Ease ease, float t) {
     if (t >= 1) return 1;
     using E = tweeny::easing;
     switch (ease) {
-        case Ease::Linear: return Run(E::linear, t);
-        case Ease::InSine: return Run(E::sinusoidalIn, t);
-        case Ease::OutSine: return Run(E::sinusoidalOut, t);
-        case Ease::InOutSine: return Run(E::sinusoidalInOut, t);
-        case Ease::InQuad: return Run(E::quadraticIn, t);
-        case Ease::OutQuad: return Run(E::quadraticOut, t);
-        case Ease::InOutQuad: return Run(E::quadraticInOut, t);
-        case Ease::InCubic: return Run(E::cubicIn, t);
-        case Ease::OutCubic: return Run(E::cubicOut, t);
-        case Ease::InOutCubic: return Run(E::cubicInOut, t);
-        case Ease::InQuart: return Run(E::quarticIn, t);
-        case Ease::OutQuart: return Run(E::quarticOut, t);
-        case Ease::InOutQuart: return Run(E::quarticInOut, t);
-        case Ease::InQuint: return Run(E::quinticIn, t);
-        case Ease::OutQuint: return Run(E::quinticOut, t);
-        case Ease::InOutQuint: return Run(E::quinticInOut, t);
-        case Ease::InExpo: return Run(E::exponentialIn, t);
-        case Ease::OutExpo: return Run(E::exponentialOut, t);
-        case Ease::InOutExpo: return Run(E::exponentialInOut, t);
-        case Ease::InCirc: return Run(E::circularIn, t);
-        case Ease::OutCirc: return Run(E::circularOut, t);
-        case Ease::InOutCirc: return Run(E::circularInOut, t);
-        case Ease::InBack: return Run(E::backIn, t);
-        case Ease::OutBack: return Run(E::backOut, t);
-        case Ease::InOutBack: return Run(E::backInOut, t);
-        case Ease::InElastic: return Run(E::elasticIn, t);
-        case Ease::OutElastic: return Run(E::elasticOut, t);
-        case Ease::InOutElastic: return Run(E::elasticInOut, t);
-        case Ease::InBounce: return Run(E::bounceIn, t);
-        case Ease::OutBounce: return Run(E::bounceOut, t);
-        case Ease::InOutBounce: return Run(E::bounceInOut, t);
+        case Ease::Linear:
+            return Run(E::linear, t);
+        case Ease::InSine:
+            return Run(E::sinusoidalIn, t);
+        case Ease::OutSine:
+            return Run(E::sinusoidalOut, t);
+        case Ease::InOutSine:
+            return Run(E::sinusoidalInOut, t);
+        case Ease::InQuad:
+            return Run(E::quadraticIn, t);
+        case Ease::OutQuad:
+            return Run(E::quadraticOut, t);
+        case Ease::InOutQuad:
+            return Run(E::quadraticInOut, t);
+        case Ease::InCubic:
+            return Run(E::cubicIn, t);
+        case Ease::OutCubic:
+            return Run(E::cubicOut, t);
+        case Ease::InOutCubic:
+            return Run(E::cubicInOut, t);
+        case Ease::InQuart:
+            return Run(E::quarticIn, t);
+        case Ease::OutQuart:
+            return Run(E::quarticOut, t);
+        case Ease::InOutQuart:
+            return Run(E::quarticInOut, t);
+        case Ease::InQuint:
+            return Run(E::quinticIn, t);
+        case Ease::OutQuint:
+            return Run(E::quinticOut, t);
+        case Ease::InOutQuint:
+            return Run(E::quinticInOut, t);
+        case Ease::InExpo:
+            return Run(E::exponentialIn, t);
+        case Ease::OutExpo:
+            return Run(E::exponentialOut, t);
+        case Ease::InOutExpo:
+            return Run(E::exponentialInOut, t);
+        case Ease::InCirc:
+            return Run(E::circularIn, t);
+        case Ease::OutCirc:
+            return Run(E::circularOut, t);
+        case Ease::InOutCirc:
+            return Run(E::circularInOut, t);
+        case Ease::InBack:
+            return Run(E::backIn, t);
+        case Ease::OutBack:
+            return Run(E::backOut, t);
+        case Ease::InOutBack:
+            return Run(E::backInOut, t);
+        case Ease::InElastic:
+            return Run(E::elasticIn, t);
+        case Ease::OutElastic:
+            return Run(E::elasticOut, t);
+        case Ease::InOutElastic:
+            return Run(E::elasticInOut, t);
+        case Ease::InBounce:
+            return Run(E::bounceIn, t);
+        case Ease::OutBounce:
+            return Run(E::bounceOut, t);
+        case Ease::InOutBounce:
+            return Run(E::bounceInOut, t);
     }
     return t;
 }
@@ -141,7 +172,9 @@ namespace {
 const std::string kNoId;
 
 // Setters on an ended tween are ignored, so a stale handle is harmless.
-bool Live(const std::shared_ptr<detail::TweenState>& s) { return s && s->active; }
+bool Live(const std::shared_ptr<detail::TweenState>& s) {
+    return s && s->active;
+}
 }  // namespace
 
 Tween& Tween::SetEase(Ease ease) {
@@ -224,11 +257,23 @@ void Tween::Complete() {
     keep->Finish();
 }
 
-bool Tween::IsActive() const { return state_ && state_->active; }
-bool Tween::IsPlaying() const { return state_ && state_->active && state_->started; }
-float Tween::Duration() const { return state_ ? static_cast<float>(state_->duration) : 0.0f; }
-float Tween::Elapsed() const { return state_ ? static_cast<float>(state_->elapsed) : 0.0f; }
-int Tween::CompletedLoops() const { return state_ ? state_->completedLoops : 0; }
-const std::string& Tween::Id() const { return state_ ? state_->id : kNoId; }
+bool Tween::IsActive() const {
+    return state_ && state_->active;
+}
+bool Tween::IsPlaying() const {
+    return state_ && state_->active && state_->started;
+}
+float Tween::Duration() const {
+    return state_ ? static_cast<float>(state_->duration) : 0.0f;
+}
+float Tween::Elapsed() const {
+    return state_ ? static_cast<float>(state_->elapsed) : 0.0f;
+}
+int Tween::CompletedLoops() const {
+    return state_ ? state_->completedLoops : 0;
+}
+const std::string& Tween::Id() const {
+    return state_ ? state_->id : kNoId;
+}
 
 }  // namespace engine

@@ -20,7 +20,9 @@ float Mix(float a, float b, float e, int loop) {
     if (t == 1.0f) return b;
     return a + (b - a) * t;
 }
-Vec3 Mix(Vec3 a, Vec3 b, float e, int loop) { return {Mix(a.x, b.x, e, loop), Mix(a.y, b.y, e, loop), Mix(a.z, b.z, e, loop)}; }
+Vec3 Mix(Vec3 a, Vec3 b, float e, int loop) {
+    return {Mix(a.x, b.x, e, loop), Mix(a.y, b.y, e, loop), Mix(a.z, b.z, e, loop)};
+}
 int Mix(int a, int b, float e, int loop) {
     return static_cast<int>(std::lround(Mix(static_cast<float>(a), static_cast<float>(b), e, loop)));
 }
@@ -130,7 +132,9 @@ TweenManager& TweenManager::Of(Runtime& runtime) {
     return *manager;
 }
 
-TweenManager& TweenManager::Current() { return Of(Runtime::Current()); }
+TweenManager& TweenManager::Current() {
+    return Of(Runtime::Current());
+}
 
 Tween TweenManager::Register(std::shared_ptr<detail::TweenState> state) {
     state->createdFrame = runtime_.frameCount;

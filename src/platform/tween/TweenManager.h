@@ -30,10 +30,10 @@ public:
 
     Tween To(SceneObject* owner, const void* target, std::function<float()> get,
              std::function<void(float)> set, float end, float duration);
-    Tween To(SceneObject* owner, const void* target, std::function<Vec3()> get,
-             std::function<void(Vec3)> set, Vec3 end, float duration);
-    Tween To(SceneObject* owner, const void* target, std::function<int()> get,
-             std::function<void(int)> set, int end, float duration);
+    Tween To(SceneObject* owner, const void* target, std::function<Vec3()> get, std::function<void(Vec3)> set,
+             Vec3 end, float duration);
+    Tween To(SceneObject* owner, const void* target, std::function<int()> get, std::function<void(int)> set,
+             int end, float duration);
     // Shakes around the start value: `vibrato` swings over the duration, each
     // smaller; elasticity (0..1) is how far a swing goes back past the start.
     // Ends exactly at the start value.
@@ -41,8 +41,7 @@ public:
                 std::function<void(Vec3)> set, Vec3 punch, float duration, int vibrato = 10,
                 float elasticity = 1);
     // A tween with no target; "kill all" ends it too.
-    Tween DelayedCall(SceneObject* owner, float delay, std::function<void()> callback,
-                      bool realtime = false);
+    Tween DelayedCall(SceneObject* owner, float delay, std::function<void()> callback, bool realtime = false);
     // For typed helpers elsewhere in the engine (ui, audio): a tween over any track.
     Tween Add(SceneObject* owner, const void* target, std::unique_ptr<TweenTrack> track, float duration);
 

@@ -14,12 +14,27 @@ namespace {
 
 void WriteWav(const std::filesystem::path& file, std::uint32_t sampleRate, std::uint32_t samples) {
     std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff)); };
-    auto u16 = [&](std::uint16_t v) { out.put(static_cast<char>(v & 0xff)); out.put(static_cast<char>(v >> 8)); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        out.put(static_cast<char>(v & 0xff));
+        out.put(static_cast<char>(v >> 8));
+    };
     std::uint32_t dataBytes = samples * 2;
-    out.write("RIFF", 4); u32(36 + dataBytes); out.write("WAVE", 4);
-    out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(sampleRate); u32(sampleRate * 2); u16(2); u16(16);
-    out.write("data", 4); u32(dataBytes);
+    out.write("RIFF", 4);
+    u32(36 + dataBytes);
+    out.write("WAVE", 4);
+    out.write("fmt ", 4);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(sampleRate);
+    u32(sampleRate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(dataBytes);
     out << std::string(dataBytes, '\0');
 }
 
@@ -46,9 +61,10 @@ TEST_F(AudioTest, ClipNamesAreCheckedBeforeTheyTouchTheDisk) {
         const char* name;
         bool safe;
     };
-    for (Case c : {Case{"Bubble", true}, Case{"Effects/Pop_2-b", true}, Case{"", false}, Case{"../secret", false},
-                   Case{"a/../b", false}, Case{"/etc/passwd", false}, Case{"Pop.ogg", false},
-                   Case{"a//b", false}, Case{"trailing/", false}, Case{"spa ce", false}, Case{"ü", false}}) {
+    for (Case c :
+         {Case{"Bubble", true}, Case{"Effects/Pop_2-b", true}, Case{"", false}, Case{"../secret", false},
+          Case{"a/../b", false}, Case{"/etc/passwd", false}, Case{"Pop.ogg", false}, Case{"a//b", false},
+          Case{"trailing/", false}, Case{"spa ce", false}, Case{"ü", false}}) {
         EXPECT_EQ(Audio::IsSafeName(c.name), c.safe) << c.name;
         EXPECT_EQ(Audio::LoadClip(c.name) != nullptr, c.safe) << c.name;
     }

@@ -5,8 +5,12 @@
 using engine::Date;
 
 TEST(Clock, DayOfYear) {
-    struct Case { Date d; int day; } cases[] = {
-        {{2026, 1, 1}, 1}, {{2026, 12, 31}, 365}, {{2024, 12, 31}, 366}, {{2024, 3, 1}, 61}, {{2026, 3, 1}, 60},
+    struct Case {
+        Date d;
+        int day;
+    } cases[] = {
+        {{2026, 1, 1}, 1},  {{2026, 12, 31}, 365}, {{2024, 12, 31}, 366},
+        {{2024, 3, 1}, 61}, {{2026, 3, 1}, 60},
     };
     for (auto& c : cases) EXPECT_EQ(c.d.DayOfYear(), c.day) << c.d.year << "-" << c.d.month << "-" << c.d.day;
 }

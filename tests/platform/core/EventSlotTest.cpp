@@ -28,8 +28,8 @@ TEST(EventSlot, RaiseWalksASnapshot) {
     int a = 0, b = 0, c = 0;
     slot.Add(&a, [&] {
         calls.push_back("a");
-        slot.Remove(&b);                                  // removed during the raise: still called this time
-        slot.Add(&c, [&] { calls.push_back("c"); });      // added during the raise: next time
+        slot.Remove(&b);                              // removed during the raise: still called this time
+        slot.Add(&c, [&] { calls.push_back("c"); });  // added during the raise: next time
     });
     slot.Add(&b, [&] { calls.push_back("b"); });
     slot.Raise();

@@ -101,7 +101,7 @@ TEST_F(RuntimeTest, ATemplateWakesInHierarchyOrderNotInCreationOrder) {
         },
         &rt.FindObject("A/B")->GetTransform());
     EXPECT_EQ(g_log, (std::vector<std::string>{"top1.Awake", "top1.OnEnable", "top2.Awake", "top2.OnEnable",
-                                                "c0.Awake", "c0.OnEnable", "c1.Awake", "c1.OnEnable"}));
+                                               "c0.Awake", "c0.OnEnable", "c1.Awake", "c1.OnEnable"}));
 }
 
 TEST_F(RuntimeTest, SurvivorsOutliveLoadsAndLaterCopiesDestroyThemselves) {

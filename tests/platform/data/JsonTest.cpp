@@ -23,21 +23,18 @@ struct Saved {
 };
 TESS_JSON_RECORD(Saved, levelIndex, category, progress, cells, counts)
 
-TEST(Json, WritesFieldsInDeclarationOrderWithoutWhitespace)
-{
+TEST(Json, WritesFieldsInDeclarationOrderWithoutWhitespace) {
     Saved saved;
     saved.levelIndex = 3;
     saved.category = "Meyve & Sebze";
     saved.cells = {{"Ş", true}, {"İ", false}};
     saved.counts = {{"b", 2}, {"a", 1}};
-    EXPECT_EQ(engine::ToJson(saved),
-              R"({"levelIndex":3,"category":"Meyve & Sebze","progress":0.5,)"
-              R"("cells":[{"letter":"Ş","shown":true},{"letter":"İ","shown":false}],)"
-              R"("counts":{"a":1,"b":2}})");
+    EXPECT_EQ(engine::ToJson(saved), R"({"levelIndex":3,"category":"Meyve & Sebze","progress":0.5,)"
+                                     R"("cells":[{"letter":"Ş","shown":true},{"letter":"İ","shown":false}],)"
+                                     R"("counts":{"a":1,"b":2}})");
 }
 
-TEST(Json, MissingMembersKeepTheirDefaults)
-{
+TEST(Json, MissingMembersKeepTheirDefaults) {
     Saved saved;
     ASSERT_TRUE(engine::FromJson(R"({"category":"Hayvanlar","cells":[{"shown":true}],"extra":1})", saved));
     EXPECT_EQ(saved.levelIndex, -1);
@@ -48,8 +45,7 @@ TEST(Json, MissingMembersKeepTheirDefaults)
     EXPECT_TRUE(saved.cells[0].shown);
 }
 
-TEST(Json, RoundTripsARecord)
-{
+TEST(Json, RoundTripsARecord) {
     Saved saved;
     saved.levelIndex = 12;
     saved.cells = {{"A", true}};
@@ -58,8 +54,7 @@ TEST(Json, RoundTripsARecord)
     EXPECT_EQ(engine::ToJson(back), engine::ToJson(saved));
 }
 
-TEST(Json, BadTextLeavesThePreviousValue)
-{
+TEST(Json, BadTextLeavesThePreviousValue) {
     const char* bad[] = {
         "",
         "{",
@@ -84,8 +79,7 @@ TEST(Json, BadTextLeavesThePreviousValue)
 // cast it unchecked (undefined behaviour for 1e20, 4294967297 read as 1).
 class JsonNumberOutOfRange : public testing::TestWithParam<const char*> {};
 
-TEST_P(JsonNumberOutOfRange, IsRefusedAndTheRecordKept)
-{
+TEST_P(JsonNumberOutOfRange, IsRefusedAndTheRecordKept) {
     Saved saved;
     saved.levelIndex = 5;
     saved.counts = {{"kept", 1}};
@@ -97,7 +91,8 @@ TEST_P(JsonNumberOutOfRange, IsRefusedAndTheRecordKept)
 INSTANTIATE_TEST_SUITE_P(Json, JsonNumberOutOfRange,
                          testing::Values(R"({"levelIndex":1e20})", R"({"levelIndex":-1e20})",
                                          R"({"levelIndex":4294967297})", R"({"levelIndex":2147483648})",
-                                         R"({"levelIndex":-2147483649})", R"({"levelIndex":18446744073709551615})",
+                                         R"({"levelIndex":-2147483649})",
+                                         R"({"levelIndex":18446744073709551615})",
                                          R"({"levelIndex":2147483648.0})", R"({"progress":1e300})",
                                          R"({"progress":-1e39})", R"({"counts":{"a":1e20}})",
                                          R"({"counts":{"a":4294967297}})"));
@@ -108,8 +103,7 @@ struct ListOfCounts {
 };
 TESS_JSON_RECORD(ListOfCounts, list, rows)
 
-TEST(Json, NumbersInListsAreCheckedToo)
-{
+TEST(Json, NumbersInListsAreCheckedToo) {
     ListOfCounts record;
     record.list = {7};
     EXPECT_FALSE(engine::FromJson(R"({"list":[1,1e20]})", record));
@@ -121,8 +115,7 @@ TEST(Json, NumbersInListsAreCheckedToo)
     EXPECT_EQ(record.rows, std::vector<std::vector<int>>{{0}});
 }
 
-TEST(Json, TextNestedTooDeeplyIsRefusedBeforeParsing)
-{
+TEST(Json, TextNestedTooDeeplyIsRefusedBeforeParsing) {
     Saved saved;
     saved.levelIndex = 5;
     const std::string deep = std::string(20000, '[') + std::string(20000, ']');
@@ -134,8 +127,7 @@ TEST(Json, TextNestedTooDeeplyIsRefusedBeforeParsing)
     EXPECT_EQ(saved.levelIndex, 5);
 }
 
-TEST(Json, BrokenUtf8IsWrittenWithAReplacementInsteadOfThrowing)
-{
+TEST(Json, BrokenUtf8IsWrittenWithAReplacementInsteadOfThrowing) {
     Cell cell{"\xC4", false};
     EXPECT_EQ(engine::ToJson(cell), "{\"letter\":\"\xEF\xBF\xBD\",\"shown\":false}");
 }

@@ -13,8 +13,7 @@ namespace {
 
 class LocalizationTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         root = temp.Path();
         Write("TR", R"({"Level":"Bölüm","Next":"Sonraki"})");
         Write("EN", R"({"Level":"Level","Count":3})");
@@ -23,8 +22,7 @@ protected:
         Localization::SetRoot(root);
         ASSERT_TRUE(Localization::SetLanguage("TR"));
     }
-    void Write(const std::string& lang, const std::string& text)
-    {
+    void Write(const std::string& lang, const std::string& text) {
         std::ofstream(root / (lang + ".json"), std::ios::binary) << text;
     }
 
@@ -32,8 +30,7 @@ protected:
     fs::path root;
 };
 
-TEST_F(LocalizationTest, GivesTheTextOfThePhrase)
-{
+TEST_F(LocalizationTest, GivesTheTextOfThePhrase) {
     EXPECT_EQ(Localization::Language(), "TR");
     EXPECT_EQ(Localization::Get("Level"), "Bölüm");
     ASSERT_TRUE(Localization::SetLanguage("EN"));
@@ -41,14 +38,12 @@ TEST_F(LocalizationTest, GivesTheTextOfThePhrase)
     EXPECT_EQ(Localization::Get("Next"), "Next");
 }
 
-TEST_F(LocalizationTest, AMissingPhraseGivesItsName)
-{
+TEST_F(LocalizationTest, AMissingPhraseGivesItsName) {
     EXPECT_EQ(Localization::Get("NoSuchPhrase"), "NoSuchPhrase");
     EXPECT_EQ(Localization::Get(""), "");
 }
 
-TEST_F(LocalizationTest, ABadLanguageKeepsThePreviousTable)
-{
+TEST_F(LocalizationTest, ABadLanguageKeepsThePreviousTable) {
     for (const char* lang : {"Missing", "Broken", "List", "../TR", "TR/../EN", "", "tr;rm"}) {
         EXPECT_FALSE(Localization::SetLanguage(lang)) << lang;
         EXPECT_EQ(Localization::Language(), "TR") << lang;
@@ -56,8 +51,7 @@ TEST_F(LocalizationTest, ABadLanguageKeepsThePreviousTable)
     }
 }
 
-TEST_F(LocalizationTest, APhraseThatIsNotTextIsLeftOut)
-{
+TEST_F(LocalizationTest, APhraseThatIsNotTextIsLeftOut) {
     ASSERT_TRUE(Localization::SetLanguage("EN"));
     EXPECT_EQ(Localization::Get("Count"), "Count");
 }

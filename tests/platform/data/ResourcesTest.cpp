@@ -18,8 +18,7 @@ struct PathCase {
 
 class ResourcePathTest : public ::testing::TestWithParam<PathCase> {};
 
-TEST_P(ResourcePathTest, OnlyPlainRelativeNamesAreAllowed)
-{
+TEST_P(ResourcePathTest, OnlyPlainRelativeNamesAreAllowed) {
     EXPECT_EQ(Resources::IsSafePath(GetParam().path), GetParam().safe) << GetParam().path;
 }
 
@@ -37,18 +36,13 @@ INSTANTIATE_TEST_SUITE_P(Paths, ResourcePathTest,
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         previous = Resources::Root();
         root = temp.Path();
         Resources::SetRoot(root);
     }
-    void TearDown() override
-    {
-        Resources::SetRoot(previous);
-    }
-    void Write(const fs::path& relative, const std::string& text)
-    {
+    void TearDown() override { Resources::SetRoot(previous); }
+    void Write(const fs::path& relative, const std::string& text) {
         fs::create_directories((root / relative).parent_path());
         std::ofstream(root / relative, std::ios::binary) << text;
     }
@@ -58,8 +52,7 @@ protected:
     fs::path root;
 };
 
-TEST_F(ResourcesTest, FindsTheFirstExistingExtension)
-{
+TEST_F(ResourcesTest, FindsTheFirstExistingExtension) {
     Write("Info/TR.xml", "<cards/>");
     Write("Info/TR.txt", "plain");
     Write("Words.json", "\xEF\xBB\xBF[1]");
@@ -67,8 +60,7 @@ TEST_F(ResourcesTest, FindsTheFirstExistingExtension)
     EXPECT_EQ(Resources::LoadText("Words"), "[1]");  // byte order mark dropped
 }
 
-TEST_F(ResourcesTest, MissingOrUnsafeNamesGiveNothing)
-{
+TEST_F(ResourcesTest, MissingOrUnsafeNamesGiveNothing) {
     Write("secret.txt", "outside");
     Write("Levels/a.txt", "inside");
     EXPECT_EQ(Resources::LoadText("Levels/missing"), std::nullopt);

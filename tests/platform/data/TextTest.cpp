@@ -12,8 +12,7 @@ struct CaseMapping {
 
 class UpperCaseTest : public ::testing::TestWithParam<CaseMapping> {};
 
-TEST_P(UpperCaseTest, FollowsTheCulture)
-{
+TEST_P(UpperCaseTest, FollowsTheCulture) {
     const auto& c = GetParam();
     EXPECT_EQ(engine::ToUpper(std::string_view(c.text), c.culture), c.upper) << c.text << " " << c.culture;
     EXPECT_EQ(engine::ToUpper(engine::Utf8ToUtf16(c.text), c.culture), engine::Utf8ToUtf16(c.upper));
@@ -28,20 +27,17 @@ INSTANTIATE_TEST_SUITE_P(Cultures, UpperCaseTest,
                                            CaseMapping{"ab, cd", "en-US", "AB, CD"},
                                            CaseMapping{"istanbul", "", "ISTANBUL"}));
 
-TEST(Text, LowerCaseFollowsTheCulture)
-{
+TEST(Text, LowerCaseFollowsTheCulture) {
     EXPECT_EQ(engine::ToLower(std::string_view("İSTANBUL ILIK"), "tr-TR"), "istanbul ılık");
     EXPECT_EQ(engine::ToLower(std::string_view("ISTANBUL"), "en-US"), "istanbul");
     EXPECT_EQ(engine::ToLower(u"ŞEFTALİ", "tr-TR"), u"şeftali");
 }
 
-TEST(Text, AnUnknownCultureUsesNeutralRules)
-{
+TEST(Text, AnUnknownCultureUsesNeutralRules) {
     EXPECT_EQ(engine::ToUpper(std::string_view("istanbul"), "x;rm"), "ISTANBUL");
 }
 
-TEST(Text, Utf8AndUtf16RoundTripWithTurkishLetters)
-{
+TEST(Text, Utf8AndUtf16RoundTripWithTurkishLetters) {
     const std::string word = "ĞÜŞİÖÇığüşöç😀";
     const std::u16string units = engine::Utf8ToUtf16(word);
     EXPECT_EQ(units.substr(0, 3), u"ĞÜŞ");
@@ -49,11 +45,12 @@ TEST(Text, Utf8AndUtf16RoundTripWithTurkishLetters)
     EXPECT_EQ(engine::Utf16ToUtf8(units), word);
 }
 
-TEST(Text, InvalidInputIsReplacedNotThrown)
-{
+TEST(Text, InvalidInputIsReplacedNotThrown) {
     EXPECT_EQ(engine::Utf8ToUtf16("a\xC4z"), u"a\uFFFDz");
     EXPECT_EQ(engine::Utf8ToUtf16("\xFF"), u"\uFFFD");
-    EXPECT_EQ(engine::Utf16ToUtf8(std::u16string{u'a', char16_t(0xD800), u'b'}), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(engine::Utf16ToUtf8(std::u16string{u'a', char16_t(0xD800), u'b'}),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 }  // namespace

@@ -19,8 +19,7 @@ constexpr const char* kLevels = R"(<?xml version="1.0" encoding="utf-8"?>
   </item>
 </levels>)";
 
-TEST(Xml, InnerXmlKeepsTheMarkupAsWritten)
-{
+TEST(Xml, InnerXmlKeepsTheMarkupAsWritten) {
     const auto doc = XmlDocument::Parse(kLevels);
     ASSERT_TRUE(doc);
     const auto categories = doc->Descendants("category");
@@ -30,8 +29,7 @@ TEST(Xml, InnerXmlKeepsTheMarkupAsWritten)
     EXPECT_EQ(doc->Descendants("set1")[1].InnerXml(), "<![CDATA[a<b]]>");
 }
 
-TEST(Xml, TextIsDecodedAndIncludesInnerElements)
-{
+TEST(Xml, TextIsDecodedAndIncludesInnerElements) {
     const auto doc = XmlDocument::Parse(kLevels);
     ASSERT_TRUE(doc);
     const auto categories = doc->Descendants("category");
@@ -40,10 +38,9 @@ TEST(Xml, TextIsDecodedAndIncludesInnerElements)
     EXPECT_EQ(doc->Descendants("set1")[1].Text(), "a<b");
 }
 
-TEST(Xml, FindsElementsByNameInDocumentOrder)
-{
-    const auto doc = XmlDocument::Parse(
-        "<r><title>1</title><g><title>2<title>3</title></title></g><title>4</title></r>");
+TEST(Xml, FindsElementsByNameInDocumentOrder) {
+    const auto doc =
+        XmlDocument::Parse("<r><title>1</title><g><title>2<title>3</title></title></g><title>4</title></r>");
     ASSERT_TRUE(doc);
     std::string order;
     for (const auto& title : doc->Descendants("title")) {
@@ -60,23 +57,20 @@ TEST(Xml, FindsElementsByNameInDocumentOrder)
     EXPECT_FALSE(item->FirstChild("set4"));
 }
 
-TEST(Xml, AttributesAreDecoded)
-{
+TEST(Xml, AttributesAreDecoded) {
     const auto doc = XmlDocument::Parse(R"(<r name="a &amp; b"/>)");
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->Root().Attribute("name"), "a & b");
     EXPECT_EQ(doc->Root().Attribute("missing"), std::nullopt);
 }
 
-TEST(Xml, MalformedTextGivesNothing)
-{
+TEST(Xml, MalformedTextGivesNothing) {
     for (const char* bad : {"", "<a>", "<a></b>", "just text", "<a x=1/>"}) {
         EXPECT_FALSE(XmlDocument::Parse(bad)) << bad;
     }
 }
 
-TEST(Xml, NestingBeyondTheBoundIsRefused)
-{
+TEST(Xml, NestingBeyondTheBoundIsRefused) {
     const auto nested = [](int depth) {
         std::string text;
         for (int i = 0; i < depth; ++i) text += "<a>";
@@ -94,8 +88,7 @@ TEST(Xml, NestingBeyondTheBoundIsRefused)
     EXPECT_TRUE(XmlDocument::Parse(wide + "</r>"));
 }
 
-TEST(Xml, ElementsSurviveMovingTheDocument)
-{
+TEST(Xml, ElementsSurviveMovingTheDocument) {
     auto parsed = XmlDocument::Parse("<r><x>1</x></r>");
     ASSERT_TRUE(parsed);
     const auto x = parsed->Root().FirstChild("x");

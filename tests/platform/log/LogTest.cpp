@@ -11,8 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(Log, WritesToTheFileInTheDataFolder)
-{
+TEST(Log, WritesToTheFileInTheDataFolder) {
     const test::TempDir temp;
     const fs::path dir = temp / "data";
     const auto previous = spdlog::default_logger();

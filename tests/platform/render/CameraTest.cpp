@@ -22,11 +22,12 @@ TEST_P(CameraLetterbox, FitsTheDesignWholeAndCentresIt) {
     EXPECT_NEAR(vp.h, e.h, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CameraLetterbox,
-                         testing::Values(Letterbox{1080, 1920, {0, 0, 1080, 1920}},   // exact
-                                         Letterbox{540, 960, {0, 0, 540, 960}},       // half
-                                         Letterbox{1920, 1080, {656, 0, 607.5f, 1080}},  // landscape: side bars
-                                         Letterbox{1080, 2400, {0, 240, 1080, 1920}}));  // tall phone: bars above and below
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CameraLetterbox,
+    testing::Values(Letterbox{1080, 1920, {0, 0, 1080, 1920}},      // exact
+                    Letterbox{540, 960, {0, 0, 540, 960}},          // half
+                    Letterbox{1920, 1080, {656, 0, 607.5f, 1080}},  // landscape: side bars
+                    Letterbox{1080, 2400, {0, 240, 1080, 1920}}));  // tall phone: bars above and below
 
 TEST(Camera, MapsWorldToPixelsAndBack) {
     engine::Camera cam;

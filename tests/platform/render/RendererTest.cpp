@@ -24,7 +24,8 @@ constexpr Color kPanel = Color::Hex(0xffffff);
 constexpr Color kInk = Color::Hex(0x202030);
 
 bool Close(Color a, Color b, float tolerance = 0.06f) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 // The design maps 1:1 onto a 1080 x 1920 offscreen picture: design pixel = output pixel.
@@ -102,8 +103,10 @@ TEST_F(RendererTest, ScreenshotShowsTheBubbleColourAndTheTurkishText) {
     for (int y = 360; y < 560; y += 2)
         for (int x = 90; x < 990; x += 2) {
             Color c = pixel(x, y);
-            if (Close(c, kInk, 0.1f)) ++ink;
-            else if (Close(c, kPanel, 0.02f)) ++panelPixels;
+            if (Close(c, kInk, 0.1f))
+                ++ink;
+            else if (Close(c, kPanel, 0.02f))
+                ++panelPixels;
         }
     EXPECT_GT(ink, 1500);
     EXPECT_GT(panelPixels, ink);
@@ -131,7 +134,7 @@ TEST_F(RendererTest, RadialFillGoesClockwiseFromTheOrigin) {
     auto& dial = Ui("Dial", 0, 0, 400, 400);
     auto& img = Img(dial, Color::Hex(0xff0000));
     img.fillMethod = engine::FillMethod::Radial360;
-    img.fillOrigin = 2;  // from the top
+    img.fillOrigin = 2;      // from the top
     img.fillAmount = 0.25f;  // top to right: the upper right quarter
     Draw();
     Color bg = out.GetRenderer().backgroundColor;
@@ -274,7 +277,8 @@ protected:
         for (int y = 0; y < 1920; y += 7)
             for (int x = 0; x < 1080; x += 7) {
                 Color c = out.PixelAt(x, y);
-                px.push_back(static_cast<std::uint32_t>(c.r * 255) << 16 | static_cast<std::uint32_t>(c.g * 255) << 8 |
+                px.push_back(static_cast<std::uint32_t>(c.r * 255) << 16 |
+                             static_cast<std::uint32_t>(c.g * 255) << 8 |
                              static_cast<std::uint32_t>(c.b * 255));
             }
         return px;
@@ -311,10 +315,15 @@ TEST_P(BackdropKept, AChangeShowsInTheNextFrameAndTheKeptPictureMatches) {
 INSTANTIATE_TEST_SUITE_P(
     Renderer, BackdropKept,
     testing::Values(
-        BackdropChange{"colour", [](auto&, engine::SceneObject& g, auto&) { g.Get<engine::Image>()->color = Color::Hex(0xff0000); }},
-        BackdropChange{"moved", [](auto&, engine::SceneObject& g, auto&) { g.GetTransform().localPosition = {300, 0, 0}; }},
+        BackdropChange{"colour", [](auto&, engine::SceneObject& g,
+                                    auto&) { g.Get<engine::Image>()->color = Color::Hex(0xff0000); }},
+        BackdropChange{"moved",
+                       [](auto&, engine::SceneObject& g, auto&) {
+                           g.GetTransform().localPosition = {300, 0, 0};
+                       }},
         // A turned picture is drawn as geometry rather than a copy.
-        BackdropChange{"turned", [](engine::SceneObject& sky, auto&, auto&) { sky.GetTransform().localRotation = 30; }},
+        BackdropChange{"turned",
+                       [](engine::SceneObject& sky, auto&, auto&) { sky.GetTransform().localRotation = 30; }},
         BackdropChange{"hidden", [](auto&, engine::SceneObject& g, auto&) { g.SetActive(false); }},
         BackdropChange{"text", [](auto&, auto&, engine::Text& t) { t.text = "SABAH GÜNEŞİ"; }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -12,7 +12,9 @@ TEST(RecordingAdNetwork, LoadsAnswerLaterThroughTheCallbacks) {
     RecordingAdNetwork ads;
     std::vector<std::string> heard;
     AdCallbacks callbacks;
-    callbacks.interstitialReady = [&](const std::string& network, double) { heard.push_back("ready " + network); };
+    callbacks.interstitialReady = [&](const std::string& network, double) {
+        heard.push_back("ready " + network);
+    };
     callbacks.interstitialFailed = [&](const std::string& error) { heard.push_back("failed " + error); };
     callbacks.interstitialShown = [&] { heard.push_back("shown"); };
     callbacks.interstitialDismissed = [&] { heard.push_back("dismissed"); };

@@ -5,9 +5,17 @@
 using engine::SystemShare;
 
 TEST(SystemShare, OnlyWebAndMailAddressesAreHandedToTheSystem) {
-    struct Case { const char* url; bool openable; } cases[] = {
-        {"https://tessaroon.example/privacy", true}, {"http://example.org", true}, {"mailto:a@b.c", true},
-        {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"https://", false}, {"", false},
+    struct Case {
+        const char* url;
+        bool openable;
+    } cases[] = {
+        {"https://tessaroon.example/privacy", true},
+        {"http://example.org", true},
+        {"mailto:a@b.c", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"", false},
         {"/usr/bin/xterm", false},
     };
     for (const auto& c : cases) EXPECT_EQ(SystemShare::IsOpenableUrl(c.url), c.openable) << c.url;

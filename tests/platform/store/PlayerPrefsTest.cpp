@@ -7,8 +7,7 @@ using engine::PreferenceStore;
 
 namespace {
 
-TEST(PlayerPrefs, WithoutAStoreReadsDefaultsAndKeepsWritesInMemory)
-{
+TEST(PlayerPrefs, WithoutAStoreReadsDefaultsAndKeepsWritesInMemory) {
     PlayerPrefs::SetStore(nullptr);
     PlayerPrefs::DeleteAll();
     EXPECT_EQ(PlayerPrefs::GetInt("UserLevel"), 0);
@@ -19,8 +18,7 @@ TEST(PlayerPrefs, WithoutAStoreReadsDefaultsAndKeepsWritesInMemory)
     PlayerPrefs::DeleteAll();
 }
 
-TEST(PlayerPrefs, ForwardsToTheStoreThatIsSet)
-{
+TEST(PlayerPrefs, ForwardsToTheStoreThatIsSet) {
     auto store = PreferenceStore::InMemory();
     store->SetFloat("DifficultyPoint", 8.5f);
     PlayerPrefs::SetStore(store.get());

@@ -24,19 +24,17 @@ namespace {
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         dir = temp.Path();
         file = dir / "prefs" / "player.db";
     }
 
-    std::vector<fs::path> DamagedCopies() const
-    {
+    std::vector<fs::path> DamagedCopies() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(file.parent_path())) {
             const auto name = entry.path().filename().string();
-            if (name.starts_with("player.db.damaged-") && !name.ends_with("-wal")
-                && !name.ends_with("-shm")) {
+            if (name.starts_with("player.db.damaged-") && !name.ends_with("-wal") &&
+                !name.ends_with("-shm")) {
                 found.push_back(entry.path());
             }
         }
@@ -44,8 +42,7 @@ protected:
     }
 
     // Runs raw SQL on the file, as another tool (or an older game) would have left it.
-    void ExecRaw(const char* sql) const
-    {
+    void ExecRaw(const char* sql) const {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
@@ -60,17 +57,14 @@ protected:
 // Collects what is logged while it lives.
 class LogCapture {
 public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64))
-    {
+    LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)) {
         spdlog::default_logger()->sinks().push_back(sink_);
     }
-    ~LogCapture()
-    {
+    ~LogCapture() {
         auto& sinks = spdlog::default_logger()->sinks();
         std::erase(sinks, sink_);
     }
-    std::string Text() const
-    {
+    std::string Text() const {
         std::string all;
         for (const auto& line : sink_->last_formatted()) {
             all += line;
@@ -82,8 +76,7 @@ private:
     std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
 };
 
-TEST_F(PreferenceStoreTest, ReadsBackEachType)
-{
+TEST_F(PreferenceStoreTest, ReadsBackEachType) {
     auto store = PreferenceStore::Open(file);
     store->SetInt("UserLevel", 42);
     store->SetInt("Negative", -7);
@@ -99,8 +92,7 @@ TEST_F(PreferenceStoreTest, ReadsBackEachType)
     EXPECT_TRUE(store->HasKey("UserLevel"));
 }
 
-TEST_F(PreferenceStoreTest, AbsentKeysGiveTheDefault)
-{
+TEST_F(PreferenceStoreTest, AbsentKeysGiveTheDefault) {
     auto store = PreferenceStore::Open(file);
     EXPECT_FALSE(store->HasKey("TotalBudget"));
     EXPECT_EQ(store->GetInt("TotalBudget"), 0);
@@ -111,8 +103,7 @@ TEST_F(PreferenceStoreTest, AbsentKeysGiveTheDefault)
     EXPECT_EQ(store->GetString("LangCode", "TR"), "TR");
 }
 
-TEST_F(PreferenceStoreTest, AKeyOfAnotherTypeGivesTheDefault)
-{
+TEST_F(PreferenceStoreTest, AKeyOfAnotherTypeGivesTheDefault) {
     auto store = PreferenceStore::Open(file);
     store->SetInt("AnInt", 5);
     store->SetFloat("AFloat", 2.5f);
@@ -127,8 +118,7 @@ TEST_F(PreferenceStoreTest, AKeyOfAnotherTypeGivesTheDefault)
     EXPECT_TRUE(store->HasKey("AString"));
 }
 
-TEST_F(PreferenceStoreTest, AWriteIsVisibleAtOnceAndMayChangeType)
-{
+TEST_F(PreferenceStoreTest, AWriteIsVisibleAtOnceAndMayChangeType) {
     auto store = PreferenceStore::Open(file);
     store->SetInt("Tutorial", 1);
     EXPECT_EQ(store->GetInt("Tutorial"), 1);
@@ -140,8 +130,7 @@ TEST_F(PreferenceStoreTest, AWriteIsVisibleAtOnceAndMayChangeType)
     EXPECT_TRUE(store->HasPendingChanges());
 }
 
-TEST_F(PreferenceStoreTest, ReopeningKeepsEveryValueExactly)
-{
+TEST_F(PreferenceStoreTest, ReopeningKeepsEveryValueExactly) {
     {
         auto store = PreferenceStore::Open(file);
         store->SetInt("Max", INT_MAX);
@@ -163,8 +152,7 @@ TEST_F(PreferenceStoreTest, ReopeningKeepsEveryValueExactly)
     EXPECT_FALSE(store->HasKey("Gone"));
 }
 
-TEST_F(PreferenceStoreTest, DeleteAllEmptiesTheFileToo)
-{
+TEST_F(PreferenceStoreTest, DeleteAllEmptiesTheFileToo) {
     {
         auto store = PreferenceStore::Open(file);
         store->SetInt("A", 1);
@@ -184,8 +172,7 @@ TEST_F(PreferenceStoreTest, DeleteAllEmptiesTheFileToo)
 
 // The game commits at the end of every frame; a process killed right after that (the phone drops
 // the app) must lose nothing that was committed.
-TEST_F(PreferenceStoreTest, AProcessThatDiesAfterAFrameCommitLosesNothing)
-{
+TEST_F(PreferenceStoreTest, AProcessThatDiesAfterAFrameCommitLosesNothing) {
     PreferenceStore::Open(file).reset();  // create the file up front, as the first start-up would
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -212,8 +199,7 @@ TEST_F(PreferenceStoreTest, AProcessThatDiesAfterAFrameCommitLosesNothing)
     EXPECT_FALSE(store->HasKey("NotCommitted"));
 }
 
-TEST_F(PreferenceStoreTest, ACommitThatCannotWriteKeepsTheChangesForTheNextFrame)
-{
+TEST_F(PreferenceStoreTest, ACommitThatCannotWriteKeepsTheChangesForTheNextFrame) {
     auto store = PreferenceStore::Open(file);
     store->SetInt("TotalBudget", 500);
     store->Commit();
@@ -234,8 +220,7 @@ TEST_F(PreferenceStoreTest, ACommitThatCannotWriteKeepsTheChangesForTheNextFrame
     EXPECT_EQ(PreferenceStore::Open(file)->GetInt("TotalBudget"), 400);
 }
 
-TEST_F(PreferenceStoreTest, SaveLeavesEverythingInTheDatabaseFileItself)
-{
+TEST_F(PreferenceStoreTest, SaveLeavesEverythingInTheDatabaseFileItself) {
     auto store = PreferenceStore::Open(file);
     store->SetInt("UserLevel", 9);
     store->Save();
@@ -252,28 +237,24 @@ struct Damage {
     void (*apply)(const fs::path& file);
 };
 
-void WriteBytes(const fs::path& file, std::streamoff at, const std::string& bytes)
-{
+void WriteBytes(const fs::path& file, std::streamoff at, const std::string& bytes) {
     std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
     out.seekp(at);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void FillGarbage(const fs::path& file)
-{
+void FillGarbage(const fs::path& file) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, '\x5a') << "not sqlite";
 }
 
 // Overwrite the table's pages but keep a valid header, so the file still opens.
-void CorruptPages(const fs::path& file)
-{
+void CorruptPages(const fs::path& file) {
     const auto size = static_cast<std::streamoff>(fs::file_size(file));
     ASSERT_GT(size, 4096);
     WriteBytes(file, 4096, std::string(static_cast<std::size_t>(size - 4096), '\xff'));
 }
 
-void ForeignSchema(const fs::path& file)
-{
+void ForeignSchema(const fs::path& file) {
     fs::remove(file);
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
@@ -281,8 +262,7 @@ void ForeignSchema(const fs::path& file)
     sqlite3_close(db);
 }
 
-void WrongColumns(const fs::path& file)
-{
+void WrongColumns(const fs::path& file) {
     fs::remove(file);
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
@@ -292,8 +272,7 @@ void WrongColumns(const fs::path& file)
 
 class DamagedStoreTest : public PreferenceStoreTest, public ::testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedStoreTest, IsSetAsideAndAFreshStoreWorks)
-{
+TEST_P(DamagedStoreTest, IsSetAsideAndAFreshStoreWorks) {
     {
         auto store = PreferenceStore::Open(file);
         for (int i = 0; i < 200; ++i) {
@@ -331,8 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest,
 
 // A journal left by a killed process belongs to the damaged file: it goes aside with it and must
 // not be replayed into the fresh store.
-TEST_F(PreferenceStoreTest, TheJournalOfADamagedFileGoesAsideWithIt)
-{
+TEST_F(PreferenceStoreTest, TheJournalOfADamagedFileGoesAsideWithIt) {
     PreferenceStore::Open(file).reset();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -354,8 +332,7 @@ TEST_F(PreferenceStoreTest, TheJournalOfADamagedFileGoesAsideWithIt)
     EXPECT_TRUE(fs::exists(fs::path(copies[0].string() + "-wal")));
 }
 
-TEST_F(PreferenceStoreTest, KeysAndValuesThatLookLikeSqlAreStoredLiterally)
-{
+TEST_F(PreferenceStoreTest, KeysAndValuesThatLookLikeSqlAreStoredLiterally) {
     const std::vector<std::string> texts = {
         "it's",
         "\"quoted\"",
@@ -380,8 +357,7 @@ TEST_F(PreferenceStoreTest, KeysAndValuesThatLookLikeSqlAreStoredLiterally)
     }
 }
 
-TEST_F(PreferenceStoreTest, AValueWrittenByAnotherToolAsBlobReadsAsAbsent)
-{
+TEST_F(PreferenceStoreTest, AValueWrittenByAnotherToolAsBlobReadsAsAbsent) {
     PreferenceStore::Open(file).reset();
     ExecRaw("INSERT INTO prefs (key, value) VALUES ('Blob', x'00ff'), ('Level', 4)");
     auto store = PreferenceStore::Open(file);
@@ -390,8 +366,7 @@ TEST_F(PreferenceStoreTest, AValueWrittenByAnotherToolAsBlobReadsAsAbsent)
     EXPECT_TRUE(DamagedCopies().empty());
 }
 
-TEST_F(PreferenceStoreTest, AnUnwritablePlaceStillGivesAWorkingStore)
-{
+TEST_F(PreferenceStoreTest, AnUnwritablePlaceStillGivesAWorkingStore) {
     std::ofstream(dir / "blocker") << "a file where a folder should be";
     auto store = PreferenceStore::Open(dir / "blocker" / "player.db");
     ASSERT_NE(store, nullptr);

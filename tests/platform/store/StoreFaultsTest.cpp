@@ -31,8 +31,7 @@ namespace {
 // Lines at warning level or above logged while it lives.
 class Warnings {
 public:
-    Warnings() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64))
-    {
+    Warnings() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)) {
         sink_->set_level(spdlog::level::warn);
         spdlog::default_logger()->sinks().push_back(sink_);
     }
@@ -45,8 +44,7 @@ private:
 
 // Runs `body` in a child process and gives its exit code. As root, the child first becomes an
 // ordinary user, for whom a file's mode and owner count.
-int InChild(const std::function<int()>& body, bool unprivileged)
-{
+int InChild(const std::function<int()>& body, bool unprivileged) {
     const pid_t child = fork();
     if (child == 0) {
         if (unprivileged && getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
@@ -63,8 +61,7 @@ int InChild(const std::function<int()>& body, bool unprivileged)
 
 class StoreFaults : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         dir = temp.Path();
         folder = dir / "data";
         file = folder / "prefs.sqlite3";
@@ -77,22 +74,19 @@ protected:
         store->SetString("LastSavedData", R"({"savedContainers":[]})");
         store->Save();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         std::error_code ec;
         fs::permissions(folder, fs::perms::owner_all, ec);  // so the folder can be removed
     }
 
-    void ExpectStoredProgress(const PreferenceStore& store) const
-    {
+    void ExpectStoredProgress(const PreferenceStore& store) const {
         EXPECT_EQ(store.GetInt("UserLevel"), 42);
         EXPECT_EQ(store.GetInt("TotalBudget"), 1234);
         EXPECT_EQ(store.GetString("LastSavedData"), R"({"savedContainers":[]})");
     }
 
     // Nothing was moved aside and the file, opened normally again, holds the progress.
-    void ExpectFileUntouched() const
-    {
+    void ExpectFileUntouched() const {
         for (const auto& entry : fs::directory_iterator(folder)) {
             EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
         }
@@ -110,8 +104,7 @@ protected:
 
     // In the child: the store shows the stored progress, says once why it cannot keep changes, and
     // plays on in memory.
-    int PlaysFromMemory(const char* expectedWords)
-    {
+    int PlaysFromMemory(const char* expectedWords) {
         Warnings warnings;
         auto store = PreferenceStore::Open(file);
         if (store->GetInt("UserLevel") != 42 || store->GetInt("TotalBudget") != 1234) return 1;
@@ -129,15 +122,13 @@ protected:
     fs::path dir, folder, file;
 };
 
-TEST_F(StoreFaults, AReadOnlyFileIsPlayedFromMemoryAndLeftInPlace)
-{
+TEST_F(StoreFaults, AReadOnlyFileIsPlayedFromMemoryAndLeftInPlace) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(InChild([&] { return PlaysFromMemory("cannot be written"); }, true), 0);
     ExpectFileUntouched();
 }
 
-TEST_F(StoreFaults, AReadOnlyFolderIsPlayedFromMemoryAndLeftInPlace)
-{
+TEST_F(StoreFaults, AReadOnlyFolderIsPlayedFromMemoryAndLeftInPlace) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                               fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
@@ -147,16 +138,14 @@ TEST_F(StoreFaults, AReadOnlyFolderIsPlayedFromMemoryAndLeftInPlace)
     ExpectFileUntouched();
 }
 
-TEST_F(StoreFaults, AJournalThatIsAFolderIsPlayedFromMemoryAndLeftInPlace)
-{
+TEST_F(StoreFaults, AJournalThatIsAFolderIsPlayedFromMemoryAndLeftInPlace) {
     fs::create_directory(file.string() + "-wal");
     EXPECT_EQ(InChild([&] { return PlaysFromMemory("cannot be written"); }, false), 0);
     fs::remove(file.string() + "-wal");
     ExpectFileUntouched();
 }
 
-TEST_F(StoreFaults, AFolderWhereTheFileShouldBeIsLeftAloneAndTheGamePlaysInMemory)
-{
+TEST_F(StoreFaults, AFolderWhereTheFileShouldBeIsLeftAloneAndTheGamePlaysInMemory) {
     const fs::path elsewhere = folder / "moved.sqlite3";
     fs::rename(file, elsewhere);
     fs::create_directory(file);
@@ -175,8 +164,7 @@ TEST_F(StoreFaults, AFolderWhereTheFileShouldBeIsLeftAloneAndTheGamePlaysInMemor
 
 // Garbage where the journal's frames should be: SQLite finds no valid frame and ignores it, so the
 // store opens with everything that was saved.
-TEST_F(StoreFaults, ADamagedJournalLosesNothingSaved)
-{
+TEST_F(StoreFaults, ADamagedJournalLosesNothingSaved) {
     std::ofstream(file.string() + "-wal", std::ios::binary) << std::string(8192, '\x77');
     Warnings warnings;
     auto store = PreferenceStore::Open(file);
@@ -190,8 +178,7 @@ TEST_F(StoreFaults, ADamagedJournalLosesNothingSaved)
 
 // A full disk, made by a file-size limit in a child: writes fail, one line says so, the game plays
 // on with what is in memory, and what was stored before stays readable.
-TEST_F(StoreFaults, AFullDiskKeepsPlayingInMemoryAndLosesNothingStored)
-{
+TEST_F(StoreFaults, AFullDiskKeepsPlayingInMemoryAndLosesNothingStored) {
     // Room for the journal's index (32 KiB) and a few pages, so the disk fills up during play.
     const auto limit = static_cast<rlim_t>(std::max<std::uintmax_t>(fs::file_size(file), 32768) + 40960);
     const int code = InChild(
@@ -210,7 +197,8 @@ TEST_F(StoreFaults, AFullDiskKeepsPlayingInMemoryAndLosesNothingStored)
             store->Save();
             if (store->GetInt("UserLevel") != 71 || store->GetString("Filler29").size() != 4000) return 2;
             int full = 0;
-            for (const auto& line : warnings.Lines()) full += line.find("could not be written") != std::string::npos;
+            for (const auto& line : warnings.Lines())
+                full += line.find("could not be written") != std::string::npos;
             return full == 1 ? 0 : 3;
         },
         false);

@@ -47,10 +47,18 @@ TEST(Ease, ValuesAtChosenInstants) {
         Ease ease;
         float t, expected;
     } cases[] = {
-        {Ease::Linear, 0, 0},             {Ease::Linear, 0.25f, 0.25f},      {Ease::Linear, 0.5f, 0.5f},
-        {Ease::Linear, 1, 1},             {Ease::OutQuad, 0.25f, 0.4375f},   {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::OutQuad, 0.75f, 0.9375f},  {Ease::OutQuad, 1, 1},             {Ease::OutBack, 0.25f, 0.81741f},
-        {Ease::OutBack, 0.5f, 1.087698f}, {Ease::OutBack, 0.75f, 1.064137f}, {Ease::OutBack, 1, 1},
+        {Ease::Linear, 0, 0},
+        {Ease::Linear, 0.25f, 0.25f},
+        {Ease::Linear, 0.5f, 0.5f},
+        {Ease::Linear, 1, 1},
+        {Ease::OutQuad, 0.25f, 0.4375f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::OutQuad, 0.75f, 0.9375f},
+        {Ease::OutQuad, 1, 1},
+        {Ease::OutBack, 0.25f, 0.81741f},
+        {Ease::OutBack, 0.5f, 1.087698f},
+        {Ease::OutBack, 0.75f, 1.064137f},
+        {Ease::OutBack, 1, 1},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(engine::Evaluate(c.ease, c.t), c.expected, 1e-4f)
@@ -74,8 +82,8 @@ TEST_F(TweenTest, FollowsItsEaseFrameByFrame) {
         int frame;
         float expected;  // for a tween from 0 to 10 over one second
     } cases[] = {
-        {Ease::Linear, 15, 2.5f},    {Ease::Linear, 30, 5.0f},     {Ease::Linear, 60, 10.0f},
-        {Ease::OutQuad, 15, 4.375f}, {Ease::OutQuad, 45, 9.375f},  {Ease::OutQuad, 60, 10.0f},
+        {Ease::Linear, 15, 2.5f},       {Ease::Linear, 30, 5.0f},       {Ease::Linear, 60, 10.0f},
+        {Ease::OutQuad, 15, 4.375f},    {Ease::OutQuad, 45, 9.375f},    {Ease::OutQuad, 60, 10.0f},
         {Ease::OutBack, 30, 10.87698f}, {Ease::OutBack, 45, 10.64137f}, {Ease::OutBack, 60, 10.0f},
     };
     for (const auto& c : cases) {
@@ -128,7 +136,7 @@ TEST_F(TweenTest, LoopsEndWhereTheirTypeSays) {
         LoopType type;
         float expected;  // from 0 to 1, linear
     } cases[] = {
-        {2, LoopType::Yoyo, 0}, {4, LoopType::Yoyo, 0}, {3, LoopType::Yoyo, 1},
+        {2, LoopType::Yoyo, 0},    {4, LoopType::Yoyo, 0},        {3, LoopType::Yoyo, 1},
         {2, LoopType::Restart, 1}, {3, LoopType::Incremental, 3},
     };
     for (const auto& c : cases) {
@@ -189,7 +197,9 @@ TEST_F(TweenTest, FromRunsFromTheGivenValueToTheCurrentOne) {
 TEST_F(TweenTest, IntegerTweenRoundsAndEndsExactly) {
     int coins = 0;
     std::vector<int> seen;
-    tweens.To(&Make(), &coins, [&] { return coins; }, [&](int v) { coins = v; }, 5, 0.1f)
+    tweens
+        .To(
+            &Make(), &coins, [&] { return coins; }, [&](int v) { coins = v; }, 5, 0.1f)
         .SetEase(Ease::Linear)
         .OnUpdate([&] { seen.push_back(coins); });
     loop.AdvanceFrames(6);
@@ -234,7 +244,8 @@ TEST_F(TweenTest, RealtimeTweenRunsUnderTimeScaleZero) {
     FloatTo(o, realtime, 1, 0.5f).SetUpdate(true);
     bool called = false, realtimeCalled = false;
     tweens.DelayedCall(&o, 0.25f, [&] { called = true; });
-    tweens.DelayedCall(&o, 0.25f, [&] { realtimeCalled = true; }, true);
+    tweens.DelayedCall(
+        &o, 0.25f, [&] { realtimeCalled = true; }, true);
     rt.timeScale = 0;
     loop.AdvanceFrames(kFps);
     EXPECT_EQ(scaled, 0);
@@ -326,7 +337,8 @@ TEST_F(TweenTest, KillAllEndsTweensAndDelayedCalls) {
     auto& o = Make();
     FloatTo(o, value, 1, 1).OnComplete([&] { completed = true; });
     tweens.DelayedCall(&o, 0.5f, [&] { called = true; });
-    tweens.DelayedCall(nullptr, 0.5f, [&] { called = true; }, true);
+    tweens.DelayedCall(
+        nullptr, 0.5f, [&] { called = true; }, true);
     loop.AdvanceFrames(10);
     tweens.KillAll();
     EXPECT_EQ(tweens.ActiveCount(), 0);
@@ -447,7 +459,8 @@ TEST(TweenManagerOf, AnOwnManagerUnhooksWhenDestroyed) {
     float value = 0;
     {
         TweenManager own(rt);
-        own.To(nullptr, &value, [&] { return value; }, [&](float v) { value = v; }, 1, 0.1f);
+        own.To(
+            nullptr, &value, [&] { return value; }, [&](float v) { value = v; }, 1, 0.1f);
         loop.AdvanceFrames(3);
         EXPECT_GT(value, 0);
     }

@@ -43,7 +43,9 @@ struct PlacementCase {
 };
 
 // Test names carry the case's name; this keeps GoogleTest from printing the raw bytes too.
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LayoutPlacement : public ::testing::TestWithParam<PlacementCase> {};
 

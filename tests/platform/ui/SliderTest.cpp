@@ -16,7 +16,9 @@ struct ClampCase {
     float min, max, set, value, normalized;
 };
 
-void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.min << ".." << c.max << " set " << c.set; }
+void PrintTo(const ClampCase& c, std::ostream* os) {
+    *os << c.min << ".." << c.max << " set " << c.set;
+}
 
 class SliderClamp : public ::testing::TestWithParam<ClampCase> {};
 

@@ -119,7 +119,9 @@ struct LockCase {
     bool uiTakesTap;  // blocked taps do not fall through to the world
 };
 
-void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LockCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ButtonLock : public UIDispatcherTest, public ::testing::WithParamInterface<LockCase> {};
 
