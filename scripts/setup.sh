@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libpugixml-dev libicu-dev libsqlite3-dev
   libspdlog-dev libcurl4-openssl-dev libtweeny-dev libcli11-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14
   libhunspell-dev hunspell-tr hunspell-en-us
   fonts-dejavu-core
 )
