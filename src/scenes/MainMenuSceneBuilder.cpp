@@ -82,6 +82,7 @@ SceneObject& BuildSidePanel(engine::Scene& scene, SceneObject& parent, const std
 SceneObject& MakeTitleRow(engine::Scene& scene, engine::Transform* parent) {
     auto& row = scene.Create("TitleRow", parent);
     row.Add<engine::RectTransform>().size = {kRowWidth, kHeaderHeight};
+    row.Add<engine::CanvasGroup>();  // for the list's clip
     auto& rowLayout = row.Add<engine::VerticalLayoutGroup>();
     rowLayout.fitToContent = true;
     rowLayout.spacing = 8;
@@ -152,6 +153,8 @@ void BuildLevelMap(engine::Scene& scene, SceneObject& panel) {
     layout.fitToContent = true;
     layout.spacing = 14;
     layout.childAlignment = engine::TextAnchor::UpperCenter;
+
+    list.Add<PanelClip>().clipTo = panel.Get<engine::RectTransform>();
 
     auto& map = panel.Add<LevelSystem>();
     map.panelTransform = &list.GetTransform();

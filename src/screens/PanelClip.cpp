@@ -10,7 +10,7 @@ void PanelClip::Update() {
 }
 
 void PanelClip::Apply() {
-    auto* own = Get<engine::RectTransform>();
+    auto* own = clipTo ? clipTo : Get<engine::RectTransform>();
     if (!own) return;
     const engine::Rect panel = own->GetWorldRect();
     for (engine::Transform* child : GetTransform().Children()) {

@@ -248,3 +248,16 @@ TEST(Menu, InfoPanelFadesInAndOut) {
     game.Advance(0.52);
     EXPECT_FALSE(menu->infoPanel->ActiveSelf());
 }
+
+// The level map lists every title; with its panel closed the rows that hang below it must neither
+// show over the menu nor take the tap meant for the play button.
+TEST(Menu, TheClosedLevelMapLeavesThePlayButtonToTheTap) {
+    GameHarness game;
+    game.Prefs().SetInt("FirstEnter", 1);
+    game.Prefs().SetInt("Tutorial", 3);
+    game.Load("MainMenuScene");
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Tap("PlayButton"));
+    game.Advance(1.0);
+    EXPECT_EQ(game.Runtime().ActiveSceneName(), "GameScene");
+}
