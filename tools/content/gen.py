@@ -355,18 +355,18 @@ def curve_table(levels, titles, lang):
 
 
 def language(lang, themes, upper, letters, seeds, writer):
-    spec = LEVEL_SYSTEMS[lang]
+    plan = LEVEL_SYSTEMS[lang]
     pools = load_pools(themes, upper, letters, lang)
     distinct = {w for p in pools for u in p["units"] for w in u}
     print("%s: %d themes, %d distinct words" % (lang, len(pools), len(distinct)))
-    titles = spec["titles"]
-    classic, builder = build_classic(pools, spec["classic"], titles, seeds[0], lang)
-    daily = build_daily(pools, spec["daily"], builder.sets, seeds[1], lang)
+    titles = plan["titles"]
+    classic, builder = build_classic(pools, plan["classic"], titles, seeds[0], lang)
+    daily = build_daily(pools, plan["daily"], builder.sets, seeds[1], lang)
     writer(classic, daily)
     write_level_system(lang, titles, len(classic))
     used = {w: n for w, n in builder.uses.items()}
     print("%s: %d classic levels (target %d), %d daily puzzles (target %d), %d of the words used" %
-          (lang, len(classic), spec["classic"], len(daily), spec["daily"], len(used)))
+          (lang, len(classic), plan["classic"], len(daily), plan["daily"], len(used)))
     curve_table(classic, titles, lang)
 
 

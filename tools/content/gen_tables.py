@@ -114,8 +114,8 @@ def tables():
         tr["Titles/" + key], en["Titles/" + key] = t, e
     # Inner categories are numbered inside their title: "Kaşif 3", "Explorer 3".
     inner = {}
-    for spec in LEVEL_SYSTEMS.values():
-        for key, counts in spec["titles"]:
+    for plan in LEVEL_SYSTEMS.values():
+        for key, counts in plan["titles"]:
             inner[key] = max(inner.get(key, 0), len(counts))
     for key, n in inner.items():
         t, e = TITLE_NAMES[key]
