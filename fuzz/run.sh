@@ -55,7 +55,9 @@ for h in "${harnesses[@]}"; do
   else
     "$build/fuzz/$h" "${args[@]}" >"$log" 2>&1 || status=$?
   fi
-  runs=$(cat "$log" "$findings"/fuzz-*.log 2>/dev/null | grep -o '^Done [0-9]* runs' | awk '{s += $2} END {print s + 0}')
+  # A single process writes no fuzz-<n>.log, and a run may print no "Done" line: neither is a failure.
+  runs=$({ cat "$log" "$findings"/fuzz-*.log 2>/dev/null || true; } | { grep -o '^Done [0-9]* runs' || true; } |
+         awk '{s += $2} END {print s + 0}')
   found=$(find "$findings" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' \
           -o -name 'oom-*' \) | wc -l)
   if [ "$status" -ne 0 ] || [ "$found" -ne 0 ]; then
