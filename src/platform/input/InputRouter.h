@@ -12,12 +12,15 @@ union SDL_Event;
 namespace engine {
 
 class Runtime;
+class DragScroll;
 
 // SDL's events into the game: a tap (mouse or touch, one input) goes to the UI dispatcher, and when
-// the UI does not take it, to the collider under the point (OnTap). Going to the background, focus
-// and closing reach the components' pause/focus/quit hooks; the store is flushed after a pause and
-// a quit. The system's app events (phones) come through SDL's event filter, which a phone calls on
-// its own UI thread: the filter only records them, and the input phase runs their hooks on the main
+// the UI does not take it, to the collider under the point (OnTap; TapTargets). A tap counts when the
+// finger lands, except on a scrolling list (DragScroll), where it waits for the release: a finger
+// that moves first drags the list and taps nothing; a mouse wheel scrolls the list under the pointer. Going
+// to the background, focus and closing reach the components' pause/focus/quit hooks; the store is flushed
+// after a pause and a quit. The system's app events (phones) come through SDL's event filter, which a phone
+// calls on its own UI thread: the filter only records them, and the input phase runs their hooks on the main
 // thread as soon as each poll of the queue returns. A phone holds the game's thread inside a later
 // poll once it has gone to the background, so the pause hooks and the save come before that.
 class InputRouter {
@@ -37,8 +40,8 @@ public:
     // What closing the window does. The default runs the quit hooks, flushes the store and asks
     // the loop to end; the app replaces it with its own shutdown.
     std::function<void()> onQuit;
-    // The back key (Android back, Escape). With no handler it closes the game, as the back key on
-    // the top screen does; screens that want it add a handler.
+    // The back key (Android back, Escape) goes to the topmost open BackHandler of the scenes; when
+    // none is open, to this slot's handlers, and with none of those either it closes the game.
     EventSlot<> backPressed;
 
     // Handles every queued SDL event and every recorded app event; called in the input phase of each
@@ -50,6 +53,8 @@ public:
     bool Handle(const SDL_Event& event);
     // A tap at a world point: UI first, then the colliders. True when something took it.
     bool TapAt(Vec3 world);
+    // The back key, as a key press delivers it.
+    void Back();
 
     void SetPaused(bool paused);
     void SetFocused(bool focused);
@@ -63,6 +68,12 @@ private:
     static int EventFilter(void* self, SDL_Event* event);
     void DeliverRecorded();
     bool MapToWorld(float nx, float ny, Vec3& world) const;
+    bool MouseToWorld(std::uint32_t windowId, float x, float y, Vec3& world) const;
+    // One finger or the left mouse button: down, moved, up (a point off the picture lifts it).
+    bool PointerDown(Vec3 world);
+    void PointerMoved(Vec3 world);
+    bool PointerUp();
+    void Wheel(Vec3 world, float notches);
 
     Runtime& runtime_;
     bool paused_ = false;
@@ -70,6 +81,14 @@ private:
     bool quit_ = false;
     bool attached_ = false;
     int taps_ = 0;
+    // The press in progress on a scrolling list.
+    struct Press {
+        bool down = false;
+        bool dragging = false;
+        Vec3 start, last;
+        DragScroll* scroll = nullptr;
+    } press_;
+    Vec3 mouse_;  // where the mouse was last seen, for the wheel
     void* previousFilterData_ = nullptr;
     int (*previousFilter_)(void*, SDL_Event*) = nullptr;
     std::mutex recordedMutex_;

@@ -1,5 +1,8 @@
 #include "platform/ui/UIDispatcher.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
@@ -38,31 +41,78 @@ UIDispatcher* UIDispatcher::Current() {
 }
 
 UIHit UIDispatcher::Raycast(Vec3 worldPoint) const {
+    // Where something is drawn: higher canvas orders over lower, later in the walk over earlier.
+    struct DrawKey {
+        int order = 0;
+        int index = 0;
+        auto operator<=>(const DrawKey&) const = default;
+    };
+    struct Candidate {
+        Button* button;
+        bool inArea;      // the point lies in the button's hit area
+        bool drawn;       // a picture of the button takes raycasts
+        DrawKey topmost;  // the last drawn of its pictures
+    };
     UIHit hit;
-    int bestOrder = 0;
+    DrawKey topKey;
+    std::vector<Candidate> candidates;
+    auto candidateOf = [&candidates, worldPoint](Button* b) -> Candidate& {
+        for (Candidate& c : candidates)
+            if (c.button == b) return c;
+        return candidates.emplace_back(Candidate{b, b->InHitArea(worldPoint), false, {}});
+    };
+    int index = 0;
     auto visit = [&](SceneObject& o) {
+        ++index;
         if (o.IsDestroyed()) return;
         Image* image = o.Get<Image>();
         if (!image || !IsRaycastImage(*image)) return;
         const RectTransform* rect = o.Get<RectTransform>();
-        if (!rect || !rect->Contains(worldPoint) || !CanvasGroup::BlocksRaycasts(o)) return;
-        // Later in hierarchy order draws on top, so ">=" keeps the last one.
-        int order = Canvas::SortingOrderOf(o);
-        if (!hit.graphic || order >= bestOrder) {
+        const bool under = rect && rect->Contains(worldPoint);
+        Button* owner = HandlerOf(o);
+        Candidate* candidate = owner ? &candidateOf(owner) : nullptr;
+        if (!under && !(candidate && candidate->inArea)) return;
+        if (!CanvasGroup::BlocksRaycasts(o)) return;
+        const DrawKey key{Canvas::SortingOrderOf(o), index};
+        if (under && (!hit.graphic || key >= topKey)) {
             hit.graphic = image;
-            bestOrder = order;
+            topKey = key;
+        }
+        if (candidate) {
+            candidate->drawn = true;
+            candidate->topmost = std::max(candidate->topmost, key);
         }
     };
     Runtime& rt = GetRuntime();
     if (Scene* scene = rt.ActiveScene()) scene->ForEach(visit, false);
     rt.PersistentScene().ForEach(visit, false);
 
-    if (!hit.graphic) return hit;
-    Button* button = HandlerOf(hit.graphic->Owner());
-    if (button && button->CanBePressed())
-        hit.button = button;
-    else
-        hit.blocked = true;
+    Button* best = nullptr;
+    float bestDistance = 0;
+    DrawKey bestKey;
+    for (const Candidate& c : candidates) {
+        if (!c.drawn || !c.inArea || (hit.graphic && c.topmost < topKey)) continue;
+        const Vec2 centre = c.button->HitRect().Center();
+        const float dx = centre.x - worldPoint.x, dy = centre.y - worldPoint.y;
+        const float distance = dx * dx + dy * dy;
+        if (!best || distance < bestDistance || (distance == bestDistance && c.topmost > bestKey)) {
+            best = c.button;
+            bestDistance = distance;
+            bestKey = c.topmost;
+        }
+    }
+    if (!best) {
+        hit.blocked = hit.graphic != nullptr;
+        return hit;
+    }
+    if (!hit.graphic) hit.graphic = best->targetGraphic;
+    if (best->CanBePressed()) {
+        hit.button = best;
+        return hit;
+    }
+    hit.blocked = true;
+    if (!best->interactable && best->IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(best->Owner()))
+        hit.refused = best;
     return hit;
 }
 
@@ -76,6 +126,7 @@ bool UIDispatcher::Dispatch(Vec3 worldPoint) {
     if (!IsActiveAndEnabled()) return false;
     UIHit hit = Raycast(worldPoint);
     if (hit.button) hit.button->Press();
+    if (hit.refused) hit.refused->onRefused.Raise();
     return hit.button || hit.blocked;
 }
 

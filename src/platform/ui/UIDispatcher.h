@@ -11,9 +11,10 @@ class Image;
 
 // What a tap at a world point meets in the UI.
 struct UIHit {
-    Image* graphic = nullptr;  // the topmost raycast image under the point
-    Button* button = nullptr;  // the button it presses, when it can be pressed
-    bool blocked = false;      // the UI took the tap without pressing anything
+    Image* graphic = nullptr;   // the topmost raycast image under the point
+    Button* button = nullptr;   // the button it presses, when it can be pressed
+    bool blocked = false;       // the UI took the tap without pressing anything
+    Button* refused = nullptr;  // the tap met a button that is not interactable (onRefused hears it)
 };
 
 // Hands taps to the UI. Disabling it (SetEnabled(false)) locks all UI input,
@@ -22,9 +23,13 @@ struct UIHit {
 // The topmost image is the one drawn last: higher canvas sortingOrder first,
 // then later in hierarchy order (active scene, then the survivors; depth
 // first, child order). Only active, enabled images with raycastTarget whose
-// canvas groups block raycasts count. From the image the tap goes up to the
-// first enabled Button at or above it; when there is none (a popup's dimming
-// panel) or that button cannot be pressed, the tap is blocked.
+// canvas groups block raycasts count. A button is a candidate when the point
+// lies in its hit area (Button::HitRect: its picture, grown to a fingertip)
+// and some picture of it is drawn at or above the topmost image there, so a
+// small button on a bar catches taps on the bar around it but nothing under a
+// popup's dimming panel does. Of several candidates the one whose centre is
+// nearest wins (the one drawn later on a tie). An image with no candidate
+// (a popup's dimming panel), or a winner that cannot be pressed, blocks the tap.
 class UIDispatcher : public Component {
 public:
     // The dispatcher of the current runtime's scenes, enabled or not.
