@@ -16,26 +16,28 @@ constexpr char16_t kReplacement = 0xFFFD;
 // Maps `length` UTF-16 units at `units` in place (the browser's case rules never change the length
 // of these alphabets, but they may: the answer is a new buffer of `*outLength` units, malloc'd).
 // Returns null and leaves a language-neutral answer when the culture is not a tag the browser knows;
-// `*unknown` says so.
-EM_JS(char16_t*, tess_map_case,
-      (const char16_t* units, int length, const char* culture, int upper, int* outLength, int* unknown), {
-          const text = UTF16ToString(units, length * 2);
-          const tag = UTF8ToString(culture);
-          let mapped;
-          HEAP32[unknown >> 2] = 0;
-          try {
-              mapped = tag == = "" ? (upper ? text.toUpperCase() : text.toLowerCase())
-                                   : (upper ? text.toLocaleUpperCase(tag) : text.toLocaleLowerCase(tag));
-          } catch (e) {
-              HEAP32[unknown >> 2] = 1;
-              mapped = upper ? text.toUpperCase() : text.toLowerCase();
-          }
-          const bytes = mapped.length * 2 + 2;
-          const out = _malloc(bytes);
-          stringToUTF16(mapped, out, bytes);
-          HEAP32[outLength >> 2] = mapped.length;
-          return out;
-      });
+// `*unknown` says so. The body is JavaScript, which the C++ formatter would break (=== into == =).
+// clang-format off
+EM_JS(char16_t*, tess_map_case, (const char16_t* units, int length, const char* culture, int upper,
+                                 int* outLength, int* unknown), {
+    const text = UTF16ToString(units, length * 2);
+    const tag = UTF8ToString(culture);
+    let mapped;
+    HEAP32[unknown >> 2] = 0;
+    try {
+        mapped = tag === "" ? (upper ? text.toUpperCase() : text.toLowerCase())
+                            : (upper ? text.toLocaleUpperCase(tag) : text.toLocaleLowerCase(tag));
+    } catch (e) {
+        HEAP32[unknown >> 2] = 1;
+        mapped = upper ? text.toUpperCase() : text.toLowerCase();
+    }
+    const bytes = mapped.length * 2 + 2;
+    const out = _malloc(bytes);
+    stringToUTF16(mapped, out, bytes);
+    HEAP32[outLength >> 2] = mapped.length;
+    return out;
+});
+// clang-format on
 
 std::u16string MapCase(std::u16string_view utf16, std::string_view cultureName, bool upper) {
     if (utf16.empty()) return {};
