@@ -91,6 +91,7 @@ bool App::Open() {
         .deviceSound = Windowed(),
         .remoteConfig = remoteConfig_.get(),
         .share = share_.get(),
+        .analyticsLog = dataDir_ / "analytics.jsonl",
         .seed = options_.seed,
     });
     if (!boot_->Start(options_.scene)) {

@@ -5,7 +5,9 @@
 #include "content/GameVisit.h"
 #include "platform/audio/Audio.h"
 #include "platform/qa/DriverHooks.h"
+#include "platform/services/RecordingAnalytics.h"
 #include "platform/services/Services.h"
+#include "platform/services/StoredNotifications.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/TweenManager.h"
 #include "scenes/Scenes.h"
@@ -35,8 +37,14 @@ Boot::Boot(BootOptions options) {
     InstallIfGiven(options.remoteConfig);
     InstallIfGiven(options.share);
     InstallIfGiven(options.ads);
-    InstallIfGiven(options.analytics);
-    InstallIfGiven(options.notifications);
+    if (!options.analytics)
+        analytics_ = options.analyticsLog.empty()
+                         ? std::make_unique<engine::RecordingAnalytics>()
+                         : std::make_unique<engine::RecordingAnalytics>(options.analyticsLog);
+    engine::Services::Install(options.analytics ? options.analytics : analytics_.get());
+    if (!options.notifications)
+        notifications_ = std::make_unique<engine::StoredNotifications>(*store_, runtime_->GetClock());
+    engine::Services::Install(options.notifications ? options.notifications : notifications_.get());
     InstallIfGiven(options.device);
 
     // Before the first scene loads its clips.

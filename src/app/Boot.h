@@ -41,7 +41,10 @@ struct BootOptions {
     engine::RemoteConfig* remoteConfig = nullptr;
     engine::ShareService* share = nullptr;
     engine::AdNetwork* ads = nullptr;
+    // Without analytics the boot keeps its own record of them, also appended to this file when
+    // given; without notifications it keeps the pending ones in the store, on the runtime's clock.
     engine::AnalyticsService* analytics = nullptr;
+    std::filesystem::path analyticsLog;
     engine::NotificationService* notifications = nullptr;
     engine::DeviceInfo* device = nullptr;
     // Reseeds every random generator of the game before any scene exists.
@@ -72,5 +75,7 @@ private:
     engine::NullAudioBackend silence_;
     std::unique_ptr<engine::MixerAudioBackend> mixer_;
     std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<engine::AnalyticsService> analytics_;
+    std::unique_ptr<engine::NotificationService> notifications_;
     bool quit_ = false;
 };

@@ -11,6 +11,9 @@
 #include "app/SimulatedInput.h"
 #include "platform/data/Json.h"
 #include "platform/qa/DriverHooks.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/services/Services.h"
+#include "platform/services/StoredNotifications.h"
 
 namespace {
 
@@ -128,6 +131,8 @@ Json Driver::Handle(const Json& c) {
         if (cmd == "state") return State(runtime_);
         if (cmd == "pause") return Pause(c);
         if (cmd == "quit") return Quit();
+        if (cmd == "events") return Events(c);
+        if (cmd == "notifications") return Notifications();
         return Error("unknown command \"" + cmd + "\"");
     } catch (const CommandError& e) {
         return Error(e.what());
@@ -285,6 +290,30 @@ Json Driver::Quit() {
     finished_ = true;
     if (quit_) quit_();
     return Ok();
+}
+
+Json Driver::Events(const Json& c) {
+    auto* record = dynamic_cast<engine::RecordingAnalytics*>(&engine::Services::Analytics());
+    if (!record) throw CommandError("the analytics in use keep no record to list");
+    bool clear = false;
+    if (auto it = c.find("clear"); it != c.end()) {
+        if (!it->is_boolean()) throw CommandError("\"clear\" must be true or false");
+        clear = it->get<bool>();
+    }
+    Json events = Json::array();
+    for (const auto& e : record->events) events.push_back(e.ToJson());
+    if (clear) record->events.clear();
+    Json answer = Ok();
+    answer["events"] = std::move(events);
+    return answer;
+}
+
+Json Driver::Notifications() {
+    Json pending = Json::array();
+    for (const auto& n : engine::StoredNotifications::Read(store_)) pending.push_back(n);
+    Json answer = Ok();
+    answer["notifications"] = std::move(pending);
+    return answer;
 }
 
 Json Driver::State(engine::Runtime& runtime) {

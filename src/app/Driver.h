@@ -44,6 +44,10 @@ private:
     Json Press(const Json& c);
     Json Pause(const Json& c);
     Json Quit();
+    // What the analytics stand-in was sent this run ("clear": true forgets it afterwards), and the
+    // notifications pending in the store.
+    Json Events(const Json& c);
+    Json Notifications();
     engine::ManualClock& Clock();
 
     engine::Runtime& runtime_;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include <spdlog/spdlog.h>
+
 #include "board/CircleWordObjectOnClick.h"
 #include "board/CreateWordObjects.h"
 #include "board/GameObjectPool.h"
 #include "board/WordCellData.h"
 #include "board/WordContainerData.h"
 #include "content/Constants.h"
+#include "content/LevelManager.h"
 #include "platform/core/Random.h"
 #include "platform/data/Text.h"
 #include "platform/store/PlayerPrefs.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIDispatcher.h"
+#include "services/NotificationScheduler.h"
 #include "services/SoundManager.h"
 
 namespace {
@@ -44,6 +48,32 @@ void InputManager::Start() {
     }
     dailyUserLevel = engine::PlayerPrefs::GetInt(Constants::dailyGameLevel);
     dailyTargetLevel = engine::PlayerPrefs::GetInt(Constants::dailyTargetLevel);
+    playsReplay_ = LevelManager::instance && LevelManager::instance->isTemporary;
+}
+
+void InputManager::OnDestroy() {
+    SetNotificationAnswer();
+}
+
+void InputManager::SetNotificationAnswer() {
+    NotificationScheduler* scheduler = NotificationScheduler::instance;
+    LevelManager* levels = LevelManager::instance;
+    if (sendNotify && scheduler && levels && NotificationScheduler::NotificationsWanted()) {
+        levels->GetCategoryInfo();
+        if (levels->isGameOver || levels->isTemporary || playsReplay_) {
+            scheduler->answer.clear();
+        } else if (createWordObjects) {
+            // The first word of the grid still open; a finished grid keeps the word named before.
+            for (const auto& [text, word] : createWordObjects->wordContainers) {
+                if (word && !word->isSolved) {
+                    scheduler->answer = word->containerText;
+                    break;
+                }
+            }
+        }
+    }
+    spdlog::info("reminder word on leaving the level: \"{}\"",
+                 scheduler ? engine::Utf16ToUtf8(scheduler->answer) : std::string());
 }
 
 const CircleObjectPalette& InputManager::CurrentPalette() const {

@@ -59,9 +59,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    // The scene is going: the reminder may name the word the player leaves unsolved.
+    void OnDestroy() override;
+    void SetNotificationAnswer();
     nlohmann::ordered_json Describe() const override;
 
 private:
+    // Leaving a replay ends it before the scene goes, so whether this scene replays a finished
+    // level is taken when it starts.
+    bool playsReplay_ = false;
     void LockInput();
     void FlyLettersOf(WordContainerData& word);
 };

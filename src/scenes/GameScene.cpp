@@ -43,6 +43,7 @@
 #include "scenes/ScreenKit.h"
 #include "screens/ChangeScene.h"
 #include "screens/Tutorial.h"
+#include "services/SendAnalyticFromScene.h"
 
 using engine::Color;
 using engine::SceneObject;
@@ -287,6 +288,7 @@ const std::vector<CircleObjectPalette>& GameScene::Palettes() {
 void GameScene::Build(engine::Scene& scene) {
     BuildBudget(scene);
     BuildSingleInstances(scene);
+    scene.Create("SendAnalyticFromScene").Add<SendAnalyticFromScene>();
     BuildPool(scene);
     auto& eventSystem = scene.Create("EventSystem").Add<engine::UIDispatcher>();
     BuildBoardBackdrop(scene);

@@ -4,15 +4,19 @@
 #include "platform/ui/Image.h"
 #include "scenes/ScreenKit.h"
 #include "screens/LoadUserData.h"
+#include "services/SendAnalyticFromScene.h"
 
 using namespace screenkit;
 
 void LoadingSceneBuilder::Build(engine::Scene& scene) {
-    // The budget first: start-up marks the first run on it. Then the loader, so the first-run values
-    // are in the store before every other part of the scene is created.
+    // The budget first: start-up marks the first run on it, and the reminders, which it schedules.
+    // Then the loader, so the first-run values are in the store before every other part of the
+    // scene is created.
     BuildBudget(scene);
+    BuildNotificationScheduler(scene);
     auto& loader = scene.Create("LoadUserData").Add<LoadUserData>();
     BuildSingleInstances(scene);
+    scene.Create("SendAnalyticFromScene").Add<SendAnalyticFromScene>();
     BuildBackdrop(scene);
 
     auto& canvas = engine::Canvas::Create(scene);

@@ -28,6 +28,7 @@
 #include "screens/MenuController.h"
 #include "screens/PanelClip.h"
 #include "screens/TitleButton.h"
+#include "services/SendAnalyticFromScene.h"
 
 using engine::Color;
 using engine::SceneObject;
@@ -192,6 +193,7 @@ const std::vector<Color>& MainMenuSceneBuilder::TitlePalette() {
 void MainMenuSceneBuilder::Build(engine::Scene& scene) {
     BuildBudget(scene);
     BuildSingleInstances(scene);
+    scene.Create("SendAnalyticFromScene").Add<SendAnalyticFromScene>();
     scene.Create("EventSystem").Add<engine::UIDispatcher>();
     BuildBackdrop(scene);
 

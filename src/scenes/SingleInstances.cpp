@@ -17,10 +17,15 @@
 #include "services/AdController.h"
 #include "services/EventManager.h"
 #include "services/MusicManager.h"
+#include "services/NotificationScheduler.h"
 #include "services/SoundManager.h"
 
 void BuildBudget(engine::Scene& scene) {
     scene.Create("BudgetManager").Add<BudgetManager>();
+}
+
+void BuildNotificationScheduler(engine::Scene& scene) {
+    scene.Create("NotificationScheduler").Add<NotificationScheduler>();
 }
 
 void BuildSoundAndMusic(engine::Scene& scene) {
@@ -60,6 +65,7 @@ void BuildSingleInstances(engine::Scene& scene) {
     info.Add<InfoManager>();
     info.Add<NativeTextShare>();  // the info card's share goes through the manager's object
     scene.Create("EventManager").Add<EventManager>();
+    BuildNotificationScheduler(scene);
     scene.Create("AdController").Add<AdController>();
     BuildSoundAndMusic(scene);
 }

@@ -16,6 +16,7 @@
 #include "scenes/ScreenKit.h"
 #include "screens/ChangeScene.h"
 #include "screens/MenuController.h"
+#include "services/NotificationScheduler.h"
 
 using engine::SceneObject;
 using namespace screenkit;
@@ -122,6 +123,9 @@ WheelController& BuildWheelPanel(engine::Scene& scene, SceneObject& panel, engin
     wheel.gemCountText = &count;
     wheel.closeWheel = [&nav] { nav.CloseDailyRewardWheel(); };
     wheel.awardWarning = [] { MenuController::checkAwardWarning.Raise(); };
+    wheel.dailyNotification = [] {
+        if (NotificationScheduler::instance) NotificationScheduler::instance->DailyNotif();
+    };
 
     // A seeded run (driver, bot) spins from its seed, not the clock.
     static const int seedHook = 0;

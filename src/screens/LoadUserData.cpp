@@ -12,6 +12,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/NotificationScheduler.h"
 
 using engine::PlayerPrefs;
 
@@ -41,7 +42,7 @@ void LoadUserData::Awake() {
 void LoadUserData::OnEnable() {
     if (activated_) return;
     activated_ = true;
-    loadFirstNotification.Raise();
+    LoadFirstNotification();
     CheckDayInfo();
     const bool firstEnter = PlayerPrefs::GetInt(kFirstEnter) == 0;
     if (firstEnter) PlayerPrefs::SetInt(kFirstEnter, 1);
@@ -49,6 +50,12 @@ void LoadUserData::OnEnable() {
     engine::Time::setTargetFrameRate(targetFrameRate);
     // A phone's screen may not dim while the game runs; the desktop window never dims on its own.
     StartRoutine(LoadingScreen());
+}
+
+void LoadUserData::LoadFirstNotification() {
+    if (PlayerPrefs::GetInt(Constants::notifyMinLevel) < PlayerPrefs::GetInt(Constants::userLevel) &&
+        NotificationScheduler::instance)
+        NotificationScheduler::instance->StartNotif();
 }
 
 void LoadUserData::SetUserData() {

@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "platform/core/Component.h"
-#include "platform/core/EventSlot.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Runtime.h"
 
@@ -22,9 +21,6 @@ public:
     // A stored day more than this many days ahead of today is last year's: half a year.
     static constexpr int newYearGapDays = 183;
 
-    // The start notification check of the notification scheduler runs here once per start. The
-    // scheduler is not in the game yet; it subscribes when it is, so the order of start-up holds.
-    static inline engine::EventSlot<> loadFirstNotification;
 
     std::shared_ptr<engine::AsyncOperation> async;  // the background load of the menu
     engine::Image* filledImage = nullptr;           // set by the scene builder: the bar
@@ -42,6 +38,9 @@ public:
 
     // Whole percent of a load progress, as the label shows it ("57%").
     static std::string RatioText(float progress);
+
+    // Once per start: the start-up reminders, for players past the reminder level.
+    static void LoadFirstNotification();
 
     nlohmann::ordered_json Describe() const override;
 

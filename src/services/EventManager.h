@@ -2,46 +2,55 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "services/CallLog.h"
 
-// The analytics events the game sends. Until the services are wired up each event is only written
-// down in `calls` (with its integer arguments). One instance for the whole run: a later copy
-// destroys its whole object.
+// The game's notable moments as analytics events, sent to the three analytics services (the app
+// analytics, the app events and the custom events). The event and parameter names are the ones the
+// dashboards are built on; they go out exactly as written here. One instance for the whole run: a
+// later copy destroys its whole object.
 class EventManager : public engine::Component {
 public:
     static inline EventManager* instance = nullptr;
 
-    CallLog calls;
-
     void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
-    void SetCurrentScene(const std::string& /*sceneName*/) { calls.Record("SetCurrentScene"); }
-    void TutorialBegin() { calls.Record("TutorialBegin"); }
-    void TutorialCompleted() { calls.Record("TutorialCompleted"); }
-    void SendInfoShareLog(const std::string& /*infoTitle*/) { calls.Record("SendInfoShareLog"); }
-    void RewardAdWatched(int rewardAdType, int currentLevelIndex) {
-        calls.Record("RewardAdWatched", {rewardAdType, currentLevelIndex});
-    }
-    void SendAchievementLog(const std::string& /*achievementID*/, int achievementLevel, int playerLevel) {
-        calls.Record("SendAchievementLog", {achievementLevel, playerLevel});
-    }
-    void SendAchievementClaimLog(const std::string& /*achievementID*/, int achievementLevel,
-                                 int playerLevel) {
-        calls.Record("SendAchievementClaimLog", {achievementLevel, playerLevel});
-    }
-    void SendGameCompleteLog(int categoryIndex) { calls.Record("SendGameCompleteLog", {categoryIndex}); }
-    void SendCategoryCompleteLog(int categoryIndex) {
-        calls.Record("SendCategoryCompleteLog", {categoryIndex});
-    }
-    void SendSubCategoryCompleteLog(int subCategoryIndex) {
-        calls.Record("SendSubCategoryCompleteLog", {subCategoryIndex});
-    }
-    void SendDailyCompleteLog(int completedDailyPuzzleCount) {
-        calls.Record("SendDailyCompleteLog", {completedDailyPuzzleCount});
-    }
-    void SendLevelUpLog(int level) { calls.Record("SendLevelUpLog", {level}); }
-    void SendHintUsageLog(int levelIndex) { calls.Record("SendHintUsageLog", {levelIndex}); }
-    void SendAutoSolveUsageLog(int levelIndex) { calls.Record("SendAutoSolveUsageLog", {levelIndex}); }
-    void SendDailyRewardLog(int dayIndex) { calls.Record("SendDailyRewardLog", {dayIndex}); }
+    void SetCurrentScene(const std::string& sceneName);
+    void TutorialBegin();
+    void TutorialCompleted();
+    void SendInfoShareLog(const std::string& infoTitle);
+    // rewardAdType: 1 for gems, 0 for an extra wheel spin.
+    void RewardAdWatched(int rewardAdType, int currentLevelIndex);
+    void SendAchievementLog(const std::string& achievementID, int achievementLevel, int playerLevel);
+    void SendAchievementClaimLog(const std::string& achievementID, int achievementLevel, int playerLevel);
+    void SendGameCompleteLog(int categoryIndex);
+    void SendCategoryCompleteLog(int categoryIndex);
+    void SendSubCategoryCompleteLog(int subCategoryIndex);
+    void SendDailyCompleteLog(int completedDailyPuzzleCount);
+    void SendLevelUpLog(int level);
+    void SendHintUsageLog(int levelIndex);
+    void SendAutoSolveUsageLog(int levelIndex);
+    void SendDailyRewardLog(int dayIndex);
+
+    void SendCompleteLog(const std::string& logID, const std::string& variableName, int value);
+    void SendHintOrAutoSolveLog(const std::string& logID, int levelIndex);
+
+    // The app-events halves of the operations above.
+    void LogCompleteTutorialEvent(const std::string& contentData, const std::string& contentId, bool success);
+    void LogInfoShareEvent(const std::string& infoTitle);
+    void LogViewContentEvent(const std::string& contentType, int currentLevelIndex);
+    void LogUnlockAchievementEvent(const std::string& description, int achievementLevel, int playerLevel);
+    void LogAchievementClaimEvent(const std::string& description, int achievementLevel, int playerLevel);
+    void LogCompleteLog(const std::string& logID, const std::string& variableName, int value);
+    void LogLevelUpEvent(int value);
+    void LogHintOrAutoSolveUsageEvent(const std::string& logID, int levelIndex);
+    void LogDailyRewardEvent(int dayIndex);
+
+    // The word of a rewarded video's type: "DailyGiftMultiplier" (0), "InGame" (1), else empty.
+    static std::string RewardTypeWord(int rewardAdType);
+
+private:
+    // The app-events service counts a session each time the app comes to the front.
+    void ActivateAppEvents();
 };

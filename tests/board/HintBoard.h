@@ -16,6 +16,7 @@
 #include "platform/core/Animator.h"
 #include "rewards/AchievementsManager.h"
 #include "services/EventManager.h"
+#include "support/SentEvents.h"
 
 struct CountedLessons : TutorialLessons {
     std::vector<int> started;
@@ -31,6 +32,7 @@ struct CountedLessons : TutorialLessons {
 
 class HintBoard : public BoardFixture {
 public:
+    test::SentEvents events;  // before the manager, which starts the app events when it starts
     explicit HintBoard(int gems = 1000) {
         Prefs().SetInt(Constants::totalBudget, gems);
         auto& rt = Runtime();

@@ -19,6 +19,7 @@
 #include "rewards/AchievementsManager.h"
 #include "services/AdController.h"
 #include "services/EventManager.h"
+#include "support/SentEvents.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ public:
         BudgetManager::instance->targetBudget = BudgetManager::instance->budget = Gems();
         GameDifficultyLevel::instance->difficultyPoint = 0;
         GameDifficultyLevel::instance->wordCount = 2;
-        EventManager::instance->calls.Clear();
+        events_.Clear();
         AdController::instance->calls.Clear();
         AchievementsManager::instance->calls.Clear();
         levels().isTemporary = levels().isSaveable = levels().isGameOver = false;
@@ -58,13 +59,14 @@ public:
         Solve(u"GÜNEŞ");
     }
     static LevelManager& levels() { return *LevelManager::instance; }
-    static const CallLog& Events() { return EventManager::instance->calls; }
+    const test::SentEvents& Events() const { return events_; }
     static const CallLog& Ads() { return AdController::instance->calls; }
     static const CallLog& Achievements() { return AchievementsManager::instance->calls; }
     // Two words a level: each level-up adds 2 to the score, from 0.
     static int LevelUps() { return static_cast<int>(GameDifficultyLevel::instance->difficultyPoint / 2.0f); }
     bool Shown(const char* name) { return Find(name)->ActiveSelf(); }
     int Gems() { return Prefs().GetInt(Constants::totalBudget); }
+    test::SentEvents events_;
 };
 
 PackageInfo Ordinary() {

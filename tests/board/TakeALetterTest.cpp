@@ -82,7 +82,7 @@ TEST_P(TakeALetterPrice, CostsOneHundredUnlessTheLessonGivesItFree) {
     EXPECT_EQ(game.refusals, c.shown ? 0 : 1) << "a refused press says so";
     EXPECT_FALSE(game.lessons.freeHint) << "a free hint is used once";
     EXPECT_EQ(AchievementsManager::instance->calls.Count("UsingTakeALetter"), c.shown ? 1 : 0);
-    const auto& events = EventManager::instance->calls;
+    const auto& events = game.events;
     EXPECT_EQ(events.Count("SendHintUsageLog"), c.shown ? 1 : 0);
     EXPECT_EQ(events.Last("SendHintUsageLog"), c.shown ? std::vector<int>{7} : std::vector<int>{});
     EXPECT_FLOAT_EQ(GameDifficultyLevel::instance->difficultyPoint, c.shown ? scoreBefore - 1 : scoreBefore);

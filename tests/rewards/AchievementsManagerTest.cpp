@@ -11,6 +11,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "rewards/SaveAchievement.h"
 #include "services/EventManager.h"
+#include "support/SentEvents.h"
 #include "support/EngineHarness.h"
 
 namespace {
@@ -50,7 +51,8 @@ protected:
         return *Manager().currentAchievementsList.front();
     }
     int Progress(const std::string& id) { return ById(id).progress; }
-    static const CallLog& Analytics() { return EventManager::instance->calls; }
+    const test::SentEvents& Analytics() const { return analytics_; }
+    test::SentEvents analytics_;
 };
 
 }  // namespace

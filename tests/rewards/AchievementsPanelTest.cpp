@@ -13,6 +13,7 @@
 #include "rewards/AchievementObject.h"
 #include "rewards/AchievementsManager.h"
 #include "services/EventManager.h"
+#include "support/SentEvents.h"
 #include "support/EngineHarness.h"
 
 namespace {
@@ -87,7 +88,8 @@ protected:
         for (auto* s : row.starTransform->Children()) stars.push_back(s->Owner().Name());
         return stars;
     }
-    static const CallLog& Analytics() { return EventManager::instance->calls; }
+    const test::SentEvents& Analytics() const { return analytics_; }
+    test::SentEvents analytics_;
 };
 
 }  // namespace

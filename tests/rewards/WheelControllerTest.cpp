@@ -19,6 +19,7 @@
 #include "rewards/WheelGift.h"
 #include "services/AdController.h"
 #include "services/EventManager.h"
+#include "support/SentEvents.h"
 #include "support/EngineHarness.h"
 
 using engine::PlayerPrefs;
@@ -109,7 +110,8 @@ protected:
         const int i = W().NearestSliceIndex();
         return i < 0 ? "" : W().innerWheel->GetChild(static_cast<std::size_t>(i))->Owner().Name();
     }
-    static const CallLog& Analytics() { return EventManager::instance->calls; }
+    const test::SentEvents& Analytics() const { return analytics_; }
+    test::SentEvents analytics_;
 
     int closes = 0, warnings = 0, reminders = 0;
 };

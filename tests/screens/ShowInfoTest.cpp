@@ -94,7 +94,10 @@ TEST_F(InfoShare, SharesTitleSpaceTextOnceAndSendsTheTitle) {
     ASSERT_TRUE(game_.Press(button));
     ASSERT_EQ(game_.share.shared.size(), 1u);
     EXPECT_EQ(game_.share.shared[0].text, "A B");
-    EXPECT_EQ(EventManager::instance->calls.Count("SendInfoShareLog"), 1);
+    using engine::AnalyticsEvent;
+    EXPECT_EQ(game_.analytics.Count(AnalyticsEvent::kAppEvents, "InfoShared"), 1);
+    ASSERT_NE(game_.analytics.Last(AnalyticsEvent::kAppEvents, "InfoShared"), nullptr);
+    EXPECT_EQ(game_.analytics.Last(AnalyticsEvent::kAppEvents, "InfoShared")->Text("Title"), "A");
     EXPECT_TRUE(game_.Press(button));  // the same frame: the first share is still under way
     EXPECT_EQ(game_.share.shared.size(), 1u);
     // A phone's share sheet shows itself: no note about the clipboard.

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIDispatcher.h"
 #include "services/EventManager.h"
+#include "support/SentEvents.h"
 #include "support/game/GameHarness.h"
 
 namespace {
@@ -35,7 +36,7 @@ protected:
     bool Active(const char* name) { return game_.Find(name)->ActiveInHierarchy(); }
     std::string Text(const char* path) { return game_.Find(path)->Get<engine::Text>()->text; }
     bool BoardBuilt() { return !game_.Get<CreateWordObjects>()->wordContainers.empty(); }
-    int Events(const char* name) { return EventManager::instance->calls.Count(name); }
+    int Events(const char* name) { return test::SentEvents(game_.analytics).Count(name); }
     int ShownCells() {
         int shown = 0;
         for (const auto& [text, word] : game_.Get<CreateWordObjects>()->wordContainers)

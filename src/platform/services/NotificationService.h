@@ -14,10 +14,13 @@ struct LocalNotification {
     double fireAfterSeconds = 0;  // from the moment it is scheduled
     std::string ticker;
     bool sound = true, vibrate = true, light = true;
-    int smallIcon = 0;  // bell 0, clock 1, event 2, heart 3, message 4, star 5
+    int smallIcon = 0;  // one of the service's built-in icons, SmallIcon below
     Color smallIconColor = Color::White();
-    std::string largeIcon;
+    std::string largeIcon;  // the name of a drawable of the app
 };
+
+// The built-in small icons.
+enum class SmallIcon { Bell = 0, Clock = 1, Event = 2, Heart = 3, Message = 4, Star = 5 };
 
 class NotificationService {
 public:

@@ -4,6 +4,7 @@
 #include "platform/services/RecordingAdNetwork.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingNotifications.h"
+#include "platform/services/RecordingPushMessaging.h"
 #include "platform/services/RecordingRemoteConfig.h"
 #include "platform/services/RecordingShare.h"
 
@@ -16,6 +17,7 @@ struct Installed {
     AnalyticsService* analytics = nullptr;
     RemoteConfig* remote = nullptr;
     NotificationService* notifications = nullptr;
+    PushMessaging* push = nullptr;
     ShareService* share = nullptr;
     DeviceInfo* device = nullptr;
 };
@@ -45,6 +47,9 @@ RemoteConfig& Services::Remote() {
 NotificationService& Services::Notifications() {
     return OrStandin<RecordingNotifications>(Current().notifications);
 }
+PushMessaging& Services::Push() {
+    return OrStandin<RecordingPushMessaging>(Current().push);
+}
 ShareService& Services::Share() {
     return OrStandin<RecordingShare>(Current().share);
 }
@@ -63,6 +68,9 @@ void Services::Install(RemoteConfig* remote) {
 }
 void Services::Install(NotificationService* notifications) {
     Current().notifications = notifications;
+}
+void Services::Install(PushMessaging* push) {
+    Current().push = push;
 }
 void Services::Install(ShareService* share) {
     Current().share = share;

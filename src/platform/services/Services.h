@@ -5,6 +5,7 @@
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/NotificationService.h"
+#include "platform/services/PushMessaging.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/ShareService.h"
 
@@ -16,6 +17,7 @@ public:
     static AnalyticsService& Analytics();
     static RemoteConfig& Remote();
     static NotificationService& Notifications();
+    static PushMessaging& Push();
     static ShareService& Share();
     static DeviceInfo& Device();
 
@@ -24,6 +26,7 @@ public:
     static void Install(AnalyticsService* analytics);
     static void Install(RemoteConfig* remote);
     static void Install(NotificationService* notifications);
+    static void Install(PushMessaging* push);
     static void Install(ShareService* share);
     static void Install(DeviceInfo* device);
     // Back to the stand-ins (tests, between runs).
