@@ -1,5 +1,7 @@
 #include "platform/core/Clock.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -30,6 +32,22 @@ std::int64_t RealClock::TickCount() const {
         .count();
 }
 
+int RealClock::LocalSecondsOfDay() const {
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local.tm_hour * 3600 + local.tm_min * 60 + std::min(local.tm_sec, 59);
+}
+
 ManualClock::ManualClock(Date date, std::int64_t ticks) : date_(date), ticks_(ticks) {}
+
+int ManualClock::LocalSecondsOfDay() const {
+    const double since = std::fmod(now_ - dayStart_, 86400.0);
+    return static_cast<int>(since < 0 ? since + 86400.0 : since);
+}
+
+void ManualClock::SetSecondsOfDay(int seconds) {
+    dayStart_ = now_ - seconds;
+}
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
     virtual double Now() const = 0;              // seconds since the clock started
     virtual Date LocalDate() const = 0;          // today's local calendar date
     virtual std::int64_t TickCount() const = 0;  // milliseconds, for seeding
+    // Seconds since today's local midnight (0 to 86399): how long until tomorrow's daily run.
+    virtual int LocalSecondsOfDay() const = 0;
     virtual bool IsManual() const { return false; }
 };
 
@@ -28,6 +30,7 @@ public:
     double Now() const override;
     Date LocalDate() const override;
     std::int64_t TickCount() const override;
+    int LocalSecondsOfDay() const override;
 
 private:
     std::chrono::steady_clock::time_point start_;
@@ -40,13 +43,18 @@ public:
     Date LocalDate() const override { return date_; }
     std::int64_t TickCount() const override { return ticks_ + static_cast<std::int64_t>(now_ * 1000.0); }
     bool IsManual() const override { return true; }
+    // The time of day moves on with the clock from what was set (noon unless told); the date
+    // changes only when it is set.
+    int LocalSecondsOfDay() const override;
 
     void Advance(double seconds) { now_ += seconds; }
+    void SetSecondsOfDay(int seconds);
     void SetDate(Date date) { date_ = date; }
     void SetTicks(std::int64_t ticks) { ticks_ = ticks; }
 
 private:
     double now_ = 0;
+    double dayStart_ = -12 * 3600;  // the clock's reading at the last local midnight
     Date date_;
     std::int64_t ticks_;
 };

@@ -8,6 +8,8 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/RuntimeLoop.h"
+#include "platform/input/BackHandler.h"
+#include "platform/input/DragScroll.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PreferenceStore.h"
@@ -254,6 +256,191 @@ TEST_F(InputRouterTest, TheBackKeyGoesToItsHandlerOrClosesTheGame) {
     SDL_PushEvent(&e);
     loop.AdvanceFrames(1);
     EXPECT_EQ(probe->quits, 1);
+}
+
+void PushKey(SDL_Scancode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = key;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+// Back answers from the top: a popup over a panel over the screen. Each case says which handlers
+// are open and who must answer Escape.
+struct BackCase {
+    std::string name;
+    bool panelOpen, popupOpen, screenThere;
+    std::string answers;  // "" when the game closes
+};
+
+void PrintTo(const BackCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BackKey : public InputRouterTest, public testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackKey, TheTopmostOpenHandlerAnswers) {
+    const BackCase& c = GetParam();
+    std::string answered;
+    auto handler = [&](const char* name, engine::SceneObject& parent, int order, bool open, bool screen) {
+        auto& layer = rt.CreateObject(name, &parent.GetTransform());
+        layer.Add<engine::Canvas>().sortingOrder = order;
+        auto& back = layer.Add<engine::BackHandler>();
+        back.screen = screen;
+        back.isOpen = [open] { return open; };
+        back.onBack = [&answered, name] { answered = name; };
+    };
+    engine::SceneObject& canvas = *rt.FindObject("Canvas");
+    // Built out of drawing order on purpose: the popup's canvas is higher though it comes first.
+    handler("Popup", canvas, 20, c.popupOpen, false);
+    if (c.screenThere) handler("Screen", canvas, 0, true, true);
+    handler("Panel", canvas, 10, c.panelOpen, false);
+    PushKey(SDL_SCANCODE_ESCAPE);
+    loop.AdvanceFrames(1);
+    EXPECT_EQ(answered, c.answers);
+    EXPECT_EQ(probe->quits, c.answers.empty() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BackKey,
+                         testing::Values(BackCase{"PopupOverPanel", true, true, true, "Popup"},
+                                         BackCase{"PanelOverScreen", true, false, true, "Panel"},
+                                         BackCase{"ScreenWhenNothingIsOpen", false, false, true, "Screen"},
+                                         BackCase{"PopupWithoutAScreen", false, true, false, "Popup"},
+                                         BackCase{"NothingOpenClosesTheGame", false, false, false, ""}),
+                         [](const testing::TestParamInfo<BackCase>& info) { return info.param.name; });
+
+TEST_F(InputRouterTest, BackOnAPopupPressesItsButtonOnlyWhenATapCould) {
+    auto& popup = rt.CreateObject("Popup", &rt.FindObject("Canvas")->GetTransform());
+    auto& back = popup.Add<engine::BackHandler>();
+    back.button = button;
+    router->Back();
+    EXPECT_EQ(presses, 1);
+    dispatcher->SetEnabled(false);  // an animation holds the UI
+    router->Back();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(probe->quits, 0) << "an open popup keeps the key even when it can do nothing";
+}
+
+// A list of 1000 design px in a window of 400 (design px 240..640 across, 960..1360 down), a row
+// button at its top and the ball of the fixture under it all.
+class ScrollingList : public InputRouterTest {
+protected:
+    void SetUp() override {
+        InputRouterTest::SetUp();
+        auto& canvas = *rt.FindObject("Canvas");
+        auto& window = rt.CreateObject("Window", &canvas.GetTransform());
+        window.GetTransform().localPosition = {0, -200, 0};
+        window.Add<engine::RectTransform>().size = {600, 400};
+        auto& list = rt.CreateObject("List", &canvas.GetTransform());
+        auto& rect = list.Add<engine::RectTransform>();
+        rect.size = {500, 1000};
+        rect.pivot = {0.5f, 1};
+        scroll = &list.Add<engine::DragScroll>();
+        scroll->viewport = window.Get<engine::RectTransform>();
+        auto& row = rt.CreateObject("Row", &list.GetTransform());
+        row.GetTransform().localPosition = {0, -100, 0};
+        row.Add<engine::RectTransform>().size = {500, 150};
+        row.Add<engine::Image>();
+        row.Add<engine::Button>().AddListener([this] { ++rowPresses; });
+        loop.AdvanceFrames(1);
+    }
+    void Lift(Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_FINGERMOTION || type == SDL_FINGERUP) {
+            e.tfinger.x = x / 1080.0f;
+            e.tfinger.y = y / 1920.0f;
+        } else if (type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<int>(x);
+            e.motion.y = static_cast<int>(y);
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(x);
+            e.button.y = static_cast<int>(y);
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    engine::DragScroll* scroll = nullptr;
+    int rowPresses = 0;
+};
+
+TEST_F(ScrollingList, ATapOnTheListCountsWhenTheFingerLiftsUnmoved) {
+    EXPECT_FLOAT_EQ(scroll->MaxOffset(), 600);
+    Finger(540, 1060);
+    loop.AdvanceFrames(1);
+    EXPECT_EQ(rowPresses, 0) << "the finger may still start a drag";
+    Lift(SDL_FINGERMOTION, 545, 1050);  // a shaky tap, within the slop
+    Lift(SDL_FINGERUP, 545, 1050);
+    loop.AdvanceFrames(1);
+    EXPECT_EQ(rowPresses, 1);
+    EXPECT_FLOAT_EQ(scroll->Offset(), 0);
+}
+
+TEST_F(ScrollingList, ADragMovesTheListAndTapsNothing) {
+    Finger(540, 1060);
+    Lift(SDL_FINGERMOTION, 540, 1000);
+    Lift(SDL_FINGERMOTION, 540, 860);  // 200 px up, the last part above the window
+    Lift(SDL_FINGERUP, 540, 860);
+    loop.AdvanceFrames(1);
+    EXPECT_EQ(rowPresses, 0);
+    EXPECT_FLOAT_EQ(scroll->Offset(), 200);
+    EXPECT_FLOAT_EQ(rt.FindObject("Canvas/List")->GetTransform().localPosition.y, 200);
+
+    // With the mouse, past the end: the list stops with its bottom on the window's.
+    Mouse(540, 1300);
+    Lift(SDL_MOUSEMOTION, 540, 460);
+    Lift(SDL_MOUSEBUTTONUP, 540, 460);
+    loop.AdvanceFrames(1);
+    EXPECT_FLOAT_EQ(scroll->Offset(), 600);
+    EXPECT_EQ(rowPresses, 0);
+    EXPECT_EQ(presses, 0) << "the release over the top button is no tap either";
+}
+
+TEST_F(ScrollingList, TheWheelScrollsTheListUnderThePointer) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;  // two notches towards the user: further down the list
+    Lift(SDL_MOUSEMOTION, 540, 1100);
+    ASSERT_EQ(SDL_PushEvent(&wheel), 1);
+    loop.AdvanceFrames(1);
+    EXPECT_FLOAT_EQ(scroll->Offset(), 2 * scroll->wheelStep);
+    wheel.wheel.y = 5;
+    ASSERT_EQ(SDL_PushEvent(&wheel), 1);
+    loop.AdvanceFrames(1);
+    EXPECT_FLOAT_EQ(scroll->Offset(), 0);
+    Lift(SDL_MOUSEMOTION, 540, 300);  // over the button, away from the list
+    wheel.wheel.y = -1;
+    ASSERT_EQ(SDL_PushEvent(&wheel), 1);
+    loop.AdvanceFrames(1);
+    EXPECT_FLOAT_EQ(scroll->Offset(), 0);
+}
+
+TEST_F(ScrollingList, APopupOverTheListTakesThePressAtOnceAndNothingScrolls) {
+    auto& layer = rt.CreateObject("Popup", &rt.FindObject("Canvas")->GetTransform());
+    layer.Add<engine::Canvas>().sortingOrder = 5;
+    layer.Add<engine::RectTransform>().size = {1080, 1920};
+    layer.Add<engine::Image>();
+    auto& ok = rt.CreateObject("Ok", &layer.GetTransform());
+    ok.GetTransform().localPosition = {0, -100, 0};
+    ok.Add<engine::RectTransform>().size = {300, 120};
+    ok.Add<engine::Image>();
+    int okPresses = 0;
+    ok.Add<engine::Button>().AddListener([&] { ++okPresses; });
+    Finger(540, 1060);
+    loop.AdvanceFrames(1);
+    EXPECT_EQ(okPresses, 1);
+    Lift(SDL_FINGERMOTION, 540, 800);
+    Lift(SDL_FINGERUP, 540, 800);
+    loop.AdvanceFrames(1);
+    EXPECT_FLOAT_EQ(scroll->Offset(), 0);
+    EXPECT_EQ(rowPresses, 0);
+}
+
+TEST_F(ScrollingList, AListThatShrinksKeepsItsBottomInTheWindow) {
+    scroll->ScrollTo(600);
+    rt.FindObject("Canvas/List")->Get<engine::RectTransform>()->size.y = 700;
+    loop.AdvanceFrames(1);
+    EXPECT_FLOAT_EQ(scroll->Offset(), 300);
 }
 
 }  // namespace

@@ -175,4 +175,121 @@ TEST_F(UIDispatcherTest, DisabledDispatcherPressesNothing) {
     EXPECT_EQ(presses, 1);
 }
 
+// Two small round buttons (60 x 60 design px pictures) 100 px apart on a bar; their fingertip areas
+// (144 x 144) overlap between them. Points in design px from the canvas centre.
+struct ReachCase {
+    std::string name;
+    Vec2 at;
+    std::string pressed;  // "" when the UI takes nothing there
+};
+
+void PrintTo(const ReachCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FingertipReach : public UIDispatcherTest, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(FingertipReach, NearestCentreWinsWhereAreasOverlap) {
+    int left = 0, right = 0;
+    Build([&](Scene& s, Transform& canvas) {
+        auto& bar = s.Create("Bar", &canvas);
+        bar.Add<RectTransform>().size = {1000, 100};
+        bar.Add<Image>();
+        AddButton(s, "Left", bar.GetTransform(), &left);
+        AddButton(s, "Right", bar.GetTransform(), &right);
+        for (const char* name : {"Left", "Right"}) {
+            auto* o = rt.FindObject(std::string("Canvas/Bar/") + name);
+            o->Get<RectTransform>()->size = {60, 60};
+            o->GetTransform().localPosition = {name[0] == 'L' ? -50.0f : 50.0f, 0, 0};
+        }
+    });
+    const ReachCase& c = GetParam();
+    Button* hit = Dispatcher().HitTest({c.at.x / 100, c.at.y / 100, 0});
+    EXPECT_EQ(hit ? hit->Owner().Name() : "", c.pressed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FingertipReach,
+                         ::testing::Values(ReachCase{"OnThePicture", {-60, 10}, "Left"},
+                                           ReachCase{"BetweenNearerTheLeft", {-8, 0}, "Left"},
+                                           ReachCase{"BetweenNearerTheRight", {8, 30}, "Right"},
+                                           ReachCase{"HalfwayGoesToTheOneDrawnLater", {0, 0}, "Right"},
+                                           ReachCase{"BesideThePictureWithinTheArea", {-118, 0}, "Left"},
+                                           ReachCase{"AboveThePictureWithinTheArea", {-50, 70}, "Left"},
+                                           ReachCase{"PastTheArea", {-125, 0}, ""},
+                                           ReachCase{"OnTheBarFarFromBoth", {300, 0}, ""}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(UIDispatcherTest, ADimmingPanelAboveCutsTheAreaOfAButtonUnderIt) {
+    int presses = 0;
+    Button* button = nullptr;
+    Build([&](Scene& s, Transform& canvas) {
+        button = &AddButton(s, "Button", canvas, &presses);
+        button->Owner().Get<RectTransform>()->size = {60, 60};
+        auto& dim = s.Create("Dim", &canvas);
+        dim.Add<RectTransform>().size = {100, 100};  // covers the picture, not the whole area
+        dim.Add<Image>();
+    });
+    bool blocked = false;
+    EXPECT_EQ(Dispatcher().HitTest({0.6f, 0, 0}, &blocked), button)
+        << "beside the panel the area still reaches";
+    Dispatcher().Dispatch({0.6f, 0, 0});
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(Dispatcher().HitTest(centre, &blocked), nullptr);
+    EXPECT_TRUE(blocked);
+}
+
+TEST_F(UIDispatcherTest, ASmallButtonInsideALargeOneTakesTheTapsNearItsCentre) {
+    int row = 0, info = 0;
+    Build([&](Scene& s, Transform& canvas) {
+        auto& big = AddButton(s, "Row", canvas, &row);
+        big.Owner().Get<RectTransform>()->size = {900, 100};
+        auto& small = AddButton(s, "Info", big.GetTransform(), &info);
+        small.Owner().Get<RectTransform>()->size = {70, 70};
+        small.GetTransform().localPosition = {300, 0, 0};
+    });
+    Dispatcher().Dispatch({3.6f, 0.3f, 0});  // on the row's picture, 60 px beside the small icon
+    Dispatcher().Dispatch({-2, 0, 0});
+    EXPECT_EQ(info, 1);
+    EXPECT_EQ(row, 1);
+}
+
+TEST_F(UIDispatcherTest, TheDescriptionGivesTheHitAreaInDesignPixels) {
+    int presses = 0;
+    Button *small = nullptr, *wide = nullptr, *shrunk = nullptr;
+    Build([&](Scene& s, Transform& canvas) {
+        small = &AddButton(s, "Small", canvas, &presses);
+        small->Owner().Get<RectTransform>()->size = {60, 90};
+        wide = &AddButton(s, "Wide", canvas, &presses);
+        wide->Owner().Get<RectTransform>()->size = {700, 190};
+        auto& half = s.Create("Half", &canvas);
+        half.GetTransform().localScale = {0.5f, 0.5f, 1};
+        shrunk = &AddButton(s, "Shrunk", half.GetTransform(), &presses);
+        shrunk->Owner().Get<RectTransform>()->size = {60, 60};
+    });
+    EXPECT_EQ(small->Describe()["hitArea"], nlohmann::ordered_json::parse("[144.0,144.0]"));
+    EXPECT_EQ(wide->Describe()["hitArea"], nlohmann::ordered_json::parse("[700.0,190.0]"));
+    // A parent that shrinks the button shrinks its reach too: the walk over the screens catches it.
+    EXPECT_EQ(shrunk->Describe()["hitArea"], nlohmann::ordered_json::parse("[72.0,72.0]"));
+}
+
+TEST_F(UIDispatcherTest, ATapOnALockedButtonIsHeardButPressesNothing) {
+    int presses = 0, refusals = 0;
+    Button* button = nullptr;
+    Build([&](Scene& s, Transform& canvas) {
+        auto& panel = s.Create("Panel", &canvas);
+        panel.Add<CanvasGroup>();
+        button = &AddButton(s, "Button", panel.GetTransform(), &presses);
+    });
+    button->onRefused.Add(this, [&] { ++refusals; });
+    button->interactable = false;
+    EXPECT_TRUE(Dispatcher().Dispatch(centre));
+    EXPECT_EQ(refusals, 1);
+    // Locked by its panel rather than by itself: the panel is not open to the player, so nothing answers.
+    button->interactable = true;
+    rt.FindObject("Canvas/Panel")->Get<CanvasGroup>()->interactable = false;
+    EXPECT_TRUE(Dispatcher().Dispatch(centre));
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(presses, 0);
+}
+
 }  // namespace
