@@ -3,6 +3,8 @@
 #include "board/InputManager.h"
 #include "platform/core/Animator.h"
 #include "platform/data/Text.h"
+#include "platform/input/TapTargets.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/SpriteRenderer.h"
@@ -60,8 +62,12 @@ void CircleWordObjectOnClick::OnTap() {
 }
 
 nlohmann::ordered_json CircleWordObjectOnClick::Describe() const {
+    // The circle a finger may tap it in, for QA: never less than a fingertip while it is there at all.
+    const auto* circle = Owner().Get<engine::CircleCollider2D>();
+    const float reach = circle ? engine::TapTargets::TapDiameterPx(*circle) : 0;
     return {{"text", engine::Utf16ToUtf8(text)},
             {"circleText", circleText ? circleText->text : std::string{}},
             {"isClicked", isClicked},
-            {"selectedForTakeAWordHint", selectedForTakeAWordHint}};
+            {"selectedForTakeAWordHint", selectedForTakeAWordHint},
+            {"hitArea", {reach, reach}}};
 }

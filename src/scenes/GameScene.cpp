@@ -37,6 +37,7 @@
 #include "platform/ui/UiTweens.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/WorldText.h"
+#include "scenes/BackKeyBuilder.h"
 #include "scenes/GameScenePopups.h"
 #include "scenes/HintButtonsBuilder.h"
 #include "scenes/LessonsBuilder.h"
@@ -354,6 +355,7 @@ void GameScene::Build(engine::Scene& scene) {
     controller.tutorial = lessons.tutorial;
     controller.inputManager = &input;
     BuildGameScenePopups(scene, {&input, &controller, &classicBar, &dailyBar});
+    WireGameBackKeys(scene);
 }
 
 void GameScene::Register(engine::Runtime& runtime) {

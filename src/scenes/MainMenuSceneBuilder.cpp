@@ -5,6 +5,7 @@
 #include "content/Constants.h"
 #include "economy/BudgetText.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/DragScroll.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/UIDispatcher.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/AchievementsPanelBuilder.h"
+#include "scenes/BackKeyBuilder.h"
 #include "scenes/InfoCardBuilder.h"
 #include "scenes/ScreenKit.h"
 #include "scenes/WheelPanelBuilder.h"
@@ -155,7 +157,12 @@ void BuildLevelMap(engine::Scene& scene, SceneObject& panel) {
     layout.spacing = 14;
     layout.childAlignment = engine::TextAnchor::UpperCenter;
 
-    list.Add<PanelClip>().clipTo = panel.Get<engine::RectTransform>();
+    // The list scrolls in the window under the title bar; the bar is drawn over the rows passing
+    // under it, and rows past the window neither show over the menu nor take its taps.
+    auto& window = UiObject(scene, "TitleWindow", panel, {.anchor = Anchor::Bottom, .w = 1080, .h = 1740});
+    list.Add<PanelClip>().clipTo = window.Get<engine::RectTransform>();
+    list.Add<engine::DragScroll>().viewport = window.Get<engine::RectTransform>();
+    if (SceneObject* bar = panel.Find("TitleBar")) bar->GetTransform().SetAsLastSibling();
 
     auto& map = panel.Add<LevelSystem>();
     map.panelTransform = &list.GetTransform();
@@ -362,4 +369,6 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
     menu.soundOffImg = "Dot";
     menu.soundOnBackground = "Bar";
     menu.soundOffBackground = "Bar";
+
+    WireMenuBackKeys(scene, top, nav, menu);
 }

@@ -1,5 +1,7 @@
 #include "screens/ChangeScene.h"
 
+#include <algorithm>
+
 #include "board/GameController.h"
 #include "board/GameObjectPool.h"
 #include "board/SaveGame.h"
@@ -47,12 +49,18 @@ void ChangeScene::CloseAchievements() {
     ClosePanel(achievements);
 }
 
+bool ChangeScene::IsPanelOpen(const engine::SceneObject* panel) const {
+    return panel && std::find(openPanels_.begin(), openPanels_.end(), panel) != openPanels_.end();
+}
+
 void ChangeScene::OpenPanel(engine::SceneObject* panel) {
+    if (panel && !IsPanelOpen(panel)) openPanels_.push_back(panel);
     MovePanel(panel, {0, 0, 0});
     ButtonSound();
 }
 
 void ChangeScene::ClosePanel(engine::SceneObject* panel) {
+    std::erase(openPanels_, panel);
     MovePanel(panel, {originalPosition.x, originalPosition.y, 0});
     ButtonSound();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -33,6 +35,8 @@ public:
     void CloseOptions() { ClosePanel(options); }
     void OpenDailyRewardWheel() { OpenPanel(dailyRewardWheel); }
     void CloseDailyRewardWheel() { ClosePanel(dailyRewardWheel); }
+    // Whether the panel was last sent in rather than out (the back key closes an open one).
+    bool IsPanelOpen(const engine::SceneObject* panel) const;
 
     nlohmann::ordered_json Describe() const override { return {{"dailyWheelCount", dailyWheelCount}}; }
 
@@ -42,4 +46,5 @@ private:
     void MovePanel(engine::SceneObject* panel, engine::Vec3 to);
     static void ButtonSound();
     bool activated_ = false;
+    std::vector<const engine::SceneObject*> openPanels_;
 };

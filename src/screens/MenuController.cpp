@@ -2,9 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cstdio>
+
 #include "content/Constants.h"
 #include "content/WordGameData.h"
 #include "platform/core/Runtime.h"
+#include "platform/data/Localization.h"
 #include "platform/services/Services.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/TweenManager.h"
@@ -13,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
+#include "screens/PopupWindow.h"
 #include "services/MusicManager.h"
 #include "services/SoundManager.h"
 
@@ -64,6 +68,32 @@ void MenuController::CheckDailyButton() {
     // The daily puzzles open once every lesson is done (and there are daily puzzles to play).
     if (dailyButtonText) dailyButtonText->color = kDailyOff;
     if (dailyButton) dailyButton->interactable = false;
+}
+
+std::string MenuController::DailyButtonReason() const {
+    if (PlayerPrefs::GetInt(Constants::tutorial) <= 2)
+        return engine::Localization::Get("UI/DailyAfterLessons");
+    if (!hasDailyContent) return engine::Localization::Get("UI/DailyNoPuzzles");
+    if (isDailyActive) return {};
+    // A new run comes with the new calendar day.
+    const int secondsLeft = 86400 - GetRuntime().GetClock().LocalSecondsOfDay();
+    const int minutes = (secondsLeft + 59) / 60;
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", minutes / 60 % 100, minutes % 60);
+    std::string text = engine::Localization::Get("UI/DailyDoneToday");
+    if (const auto at = text.find("{time}"); at != std::string::npos)
+        text.replace(at, 6, clock);
+    else
+        text += std::string(" ") + clock;
+    return text;
+}
+
+void MenuController::ExplainDailyButton() {
+    const std::string reason = DailyButtonReason();
+    if (reason.empty()) return;
+    if (dailyReasonText) dailyReasonText->SetText(reason);
+    if (dailyReasonPopup) dailyReasonPopup->Open();
+    ButtonSound();
 }
 
 void MenuController::CheckAwardWarning() {

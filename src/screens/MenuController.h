@@ -11,6 +11,8 @@ class Image;
 class Text;
 }  // namespace engine
 
+class PopupWindow;
+
 // The main menu's own state: the daily button and its markers, the achievements marker, the sound
 // and music switches, the info panel and the privacy-policy page.
 class MenuController : public engine::Component {
@@ -45,6 +47,9 @@ public:
     engine::Image* musicButtonHandle = nullptr;
     std::string soundOnImg, soundOffImg;                // knob sprites
     std::string soundOnBackground, soundOffBackground;  // switch background sprites
+    // Where the locked daily button says why it is locked.
+    PopupWindow* dailyReasonPopup = nullptr;
+    engine::Text* dailyReasonText = nullptr;
 
     void OnEnable() override;
     void Start() override;
@@ -59,6 +64,11 @@ public:
     void OpenInfoPanel();
     void CloseInfoPanel();
     void GoToPrivacyPolicyPage();
+    // A tap on the locked daily button: the lessons come first, there are no daily puzzles in this
+    // language, or today's run is done and the next one opens in hh:mm (at local midnight).
+    void ExplainDailyButton();
+    // What that tap says; empty while the button can be played.
+    std::string DailyButtonReason() const;
 
     nlohmann::ordered_json Describe() const override {
         return {{"isDailyActive", isDailyActive}, {"hasDailyContent", hasDailyContent}};
