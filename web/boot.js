@@ -4,7 +4,7 @@
 
 (function () {
   const t0 = performance.now();
-  const timings = { firstFrame: null, scenes: {} };
+  const timings = { firstFrame: null, scenes: {}, frames: 0 };
   const status = document.getElementById("status");
   const dataFolder = "/data";
   const storeFiles = ["prefs.sqlite3", "prefs.sqlite3-journal"];
@@ -39,6 +39,7 @@
 
   function afterFrame(scene) {
     const now = performance.now() - t0;
+    timings.frames++;
     if (timings.firstFrame === null) {
       timings.firstFrame = now;
       if (status) status.remove();

@@ -4,12 +4,18 @@
     tests/web/browser_test.py SITE_DIR [--out DIR]
 
 Serves SITE_DIR on 127.0.0.1, runs the text test of the browser build when it was built next to it
-(../web-tests/text.html: the case mapping on the desktop's table of cases), opens the page at a phone's size (390 x 844 CSS px), waits for the menu,
-taps the play button and then the bubbles of level 1 at their places on the page (as a finger
-would), sees the level advance, reloads the page and finds the progress kept. Writes level1.png
-(the board of level 1, level1-lesson.png
-while the wizard's first lesson plays) and browser-test.json (sizes and timings) to the output folder. Exits 0 when
-everything held; otherwise names what did not.
+(../web-tests/text.html: the case mapping on the desktop's table of cases), opens the page at a
+phone's size (390 x 844 CSS px), waits for the menu, taps the play button and then the bubbles of
+level 1 at their places on the page (as a finger would), sees the level advance, reloads the page and
+finds the progress kept. The reloaded page reads a settings file that the first one left in its data
+folder: its remote configuration comes from this test's own server through the browser's fetch. On
+the reloaded page the info card of level 1 is shared twice, once through a share sheet and once,
+without one, to the clipboard; stubs in the page record both.
+
+Every wait is on the page's own state (its scenes, frames, objects and store), never a guessed
+time. Writes level1.png (the board of level 1 once the first lesson is over, level1-lesson.png while
+it plays), browser-test.json (sizes and timings) and browser-console.log to the output folder. Exits
+0 when everything held; otherwise names what did not.
 
 The DevTools client is our own: a WebSocket of a few lines over the standard library.
 """
@@ -38,10 +44,29 @@ class Failure(Exception):
 
 # --- a static server, as any host of the page would be ------------------------------------------
 
+# The remote configuration this test serves, and what the game should read from it.
+REMOTE_PATH = "/remote/config.json"
+REMOTE_HIDDEN = '{"staticLevelIndexes":[7,11],"levelLimits":[]}'
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                       ".js": "text/javascript", ".data": "application/octet-stream"}
+    remote_hits = 0
+
+    def do_GET(self):
+        if self.path.split("?", 1)[0] == REMOTE_PATH:
+            Handler.remote_hits += 1
+            body = json.dumps({"HiddenCategories": REMOTE_HIDDEN}).encode()
+            self.send_response(200)
+            self.send_header("Content-Type", "application/json")
+            self.send_header("Content-Length", str(len(body)))
+            self.send_header("Cache-Control", "no-store")
+            self.end_headers()
+            self.wfile.write(body)
+            return
+        super().do_GET()
 
     def log_message(self, *args):
         pass
@@ -133,25 +158,37 @@ class DevTools:
         return result["result"].get("value")
 
 
-def start_chromium(profile):
+def chromium_args(chromium, profile):
+    # Chromium's own headless mode (the only one since 132). WebGL runs on SwiftShader, as it does
+    # on any machine without a GPU, so the game draws through the same WebGL renderer as on a phone.
+    # /dev/shm is small in containers; the sandbox cannot start as root (nor in most chroots).
+    args = [chromium, "--headless", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+            "--disable-dev-shm-usage", "--disable-quic", "--no-first-run",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync",
+            "--no-default-browser-check", "--mute-audio", "--autoplay-policy=user-gesture-required",
+            f"--user-data-dir={profile}", "--remote-debugging-port=0", f"--window-size={WIDTH},{HEIGHT}"]
+    if os.geteuid() == 0 or os.environ.get("TESS_CHROMIUM_NO_SANDBOX"):
+        args.append("--no-sandbox")
+    return args + ["about:blank"]
+
+
+def start_chromium(profile, log_file):
     chromium = shutil.which("chromium") or shutil.which("chromium-browser")
     if not chromium:
         raise Failure("no chromium on the PATH (scripts/web-setup.sh installs Debian's)")
-    args = [chromium, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-            "--disable-background-networking", "--disable-component-update", "--disable-sync",
-            "--no-default-browser-check", "--mute-audio", "--autoplay-policy=user-gesture-required",
-            f"--user-data-dir={profile}", "--remote-debugging-port=0", f"--window-size={WIDTH},{HEIGHT}",
-            "about:blank"]
-    if os.geteuid() == 0:
-        args.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root
-    proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    log = open(log_file, "wb")
+    proc = subprocess.Popen(chromium_args(chromium, profile), stdout=log, stderr=subprocess.STDOUT)
     port_file = Path(profile) / "DevToolsActivePort"
-    deadline = time.time() + 30
+    deadline = time.time() + 60
     while not port_file.exists() or len(port_file.read_text().splitlines()) < 2:
         if proc.poll() is not None or time.time() > deadline:
             proc.kill()
-            raise Failure("chromium did not open its DevTools port")
-        time.sleep(0.1)
+            proc.wait()
+            log.close()
+            tail = Path(log_file).read_text(errors="replace").strip().splitlines()[-15:]
+            raise Failure("chromium did not start (exit code {}); the end of its log {}:\n{}".format(
+                proc.returncode, log_file, "\n".join(tail)))
+        time.sleep(0.05)
     port = int(port_file.read_text().splitlines()[0])
     return proc, port
 
@@ -178,14 +215,18 @@ class Game:
         return self.dt.evaluate(f"window.tessaroon.command({json.dumps(json.dumps(command))})")
 
     def state(self):
-        # Objects and their places on the page in CSS pixels.
+        # Objects and their places on the page in CSS pixels, and the frame they were read at.
         return self.dt.evaluate("""(() => {
             const s = window.tessaroon.state();
             const r = document.getElementById('canvas').getBoundingClientRect();
             for (const o of s.objects || [])
                 if (o.screen) o.page = [r.left + o.screen[0] * r.width, r.top + o.screen[1] * r.height];
+            s.frame = window.tessaroon.timings.frames;
             return s;
         })()""")
+
+    def frame(self):
+        return self.dt.evaluate("window.tessaroon.timings.frames")
 
     def wait(self, what, check, seconds):
         deadline = time.time() + seconds
@@ -193,8 +234,13 @@ class Game:
             value = check()
             if value:
                 return value
-            time.sleep(0.1)
+            time.sleep(0.05)
         raise Failure(f"waited {seconds} s for {what}")
+
+    def next_frames(self, count=2):
+        # A few of the page's own frames, so the game has run what the last input started.
+        target = self.frame() + count
+        self.wait(f"{count} frames", lambda: self.frame() >= target, 10)
 
     def scene_reached(self, name):
         try:
@@ -214,6 +260,33 @@ class Game:
             if o["path"] == path and o["active"] and "page" in o:
                 return o
         return None
+
+    def settled(self, path, seconds=15):
+        """The object once it is active, on the page and standing still over a few frames (a button
+        that slides or fades in is tapped where it comes to rest)."""
+        last = {}
+
+        def still():
+            state = self.state()
+            o = self.find(state, path)
+            if not o:
+                last.clear()
+                return None
+            place = [round(v, 1) for v in o["page"]]
+            if not (0 <= place[0] <= WIDTH and 0 <= place[1] <= HEIGHT):
+                last.clear()  # still off the page (a panel sliding in)
+                return None
+            if last.get("place") == place and state["frame"] >= last["frame"] + 3:
+                return o
+            if last.get("place") != place:
+                last.update(place=place, frame=state["frame"])
+            return None
+        return self.wait(f"{path} to stand still on the page", still, seconds)
+
+    def tap_object(self, path, seconds=15):
+        o = self.settled(path, seconds)
+        self.tap(*o["page"])
+        return o
 
     def pref_int(self, key):
         answer = self.command({"cmd": "prefs.get", "key": key})
@@ -237,7 +310,14 @@ def free_bubble(state, piece):
     return None
 
 
-def play_level(game, level_seconds=120):
+def free_count(state, piece):
+    # Bubbles share their path; a piece is told by how many free bubbles still show it.
+    return sum(1 for o in state["objects"] if o["active"] and
+               (o["components"].get("CircleWordObjectOnClick") or {}).get("text") == piece and
+               not o["components"]["CircleWordObjectOnClick"]["isClicked"])
+
+
+def play_level(game, level_seconds=180):
     deadline = time.time() + level_seconds
     taps = 0
     while time.time() < deadline:
@@ -249,14 +329,29 @@ def play_level(game, level_seconds=120):
             return taps
         word = words[0]
         for piece in word["syllableList"]:
-            bubble = game.wait(f"a free bubble {piece}", lambda: free_bubble(game.state(), piece), 10)
-            game.tap(*bubble["page"])
-            taps += 1
-            time.sleep(0.15)
-        # The word's letters fly into the grid; give it a moment before the next one.
-        game.wait(f"the word {word['containerText']} to be solved",
-                  lambda: all(w["containerText"] != word["containerText"] for w in unsolved_words(game.state())),
-                  10)
+            # The bubble joins the word being spelled before the next piece is tapped; a bubble
+            # that drifted away from under the finger is tapped again where it is now.
+            for attempt in range(5):
+                bubble = game.wait(f"a free bubble {piece}", lambda: free_bubble(game.state(), piece), 15)
+                free = free_count(game.state(), piece)
+                game.tap(*bubble["page"])
+                taps += 1
+                try:
+                    game.wait(f"the bubble {piece} to be taken",
+                              lambda: free_count(game.state(), piece) < free, 3)
+                    break
+                except Failure:
+                    if attempt == 4:
+                        raise
+        # The word's letters fly into the grid; the next word is read once this one is solved.
+        try:
+            game.wait(f"the word {word['containerText']} to be solved",
+                      lambda: all(w["containerText"] != word["containerText"]
+                                  for w in unsolved_words(game.state())), 15)
+        except Failure:
+            if game.state().get("scene") != "GameScene":
+                continue
+            raise
     raise Failure(f"level 1 was not finished in {level_seconds} s")
 
 
@@ -283,6 +378,112 @@ def compressed_size(site):
     return sizes
 
 
+def screenshot(dt, file):
+    data = base64.b64decode(dt.call("Page.captureScreenshot", format="png")["data"])
+    Path(file).write_bytes(data)
+    return len(data)
+
+
+def write_settings(dt, settings):
+    """A settings file in the page's data folder, kept in IndexedDB for the next start."""
+    error = dt.evaluate(f"""new Promise(done => {{
+        FS.writeFile('/data/settings.json', {json.dumps(json.dumps(settings))});
+        FS.syncfs(false, e => done(e ? String(e) : ''));
+    }})""")
+    if error:
+        raise Failure(f"the settings could not be kept in IndexedDB: {error}")
+
+
+def console_has(dt, text, since=0):
+    return any(text in line for line in console_lines(dt.events[since:]))
+
+
+def webgl_renderer(dt):
+    return dt.evaluate("""(() => {
+        const g = document.createElement('canvas').getContext('webgl');
+        if (!g) return null;
+        const d = g.getExtension('WEBGL_debug_renderer_info');
+        return d ? g.getParameter(d.UNMASKED_RENDERER_WEBGL) : g.getParameter(g.RENDERER);
+    })()""")
+
+
+# Stubs for the page's share sheet and clipboard that record what the game hands them.
+SHARE_STUBS = """(() => {
+    window.shared = [];
+    Object.defineProperty(navigator, 'share', {configurable: true, writable: true,
+        value: data => { window.shared.push({via: 'share', title: data.title || '', text: data.text || ''});
+                         return Promise.resolve(); }});
+    Object.defineProperty(navigator, 'clipboard', {configurable: true, writable: true,
+        value: {writeText: text => { window.shared.push({via: 'clipboard', text: text});
+                                     return Promise.resolve(); }}});
+    return true;
+})()"""
+
+
+def reload(game):
+    game.dt.evaluate("window.beforeReload = true")  # gone once the new document is there
+    game.dt.call("Page.reload", ignoreCache=False)
+    game.wait("the main menu after the reload", lambda: game.scene_reached("MainMenuScene"), 120)
+
+
+def store_written(game):
+    game.wait("the store written to IndexedDB", lambda: game.dt.evaluate(
+        "!window.tessaroon.storePending() && window.tessaroon.storeWrites() > 0"), 20)
+
+
+def on_page(o):
+    return "page" in o and 0 <= o["page"][0] <= WIDTH and 0 <= o["page"][1] <= HEIGHT
+
+
+def open_info_card(game):
+    """The level map's first title opened, and the info button of its first level tapped. A
+    returning player may meet the daily wheel first (it slides in over the menu): it is closed."""
+    for attempt in range(3):
+        for o in game.state()["objects"]:
+            if o["active"] and o["path"].endswith("/TitleBar/CloseButton") and on_page(o):
+                game.tap_object(o["path"])
+        game.tap_object("Canvas/LevelsButton")
+        try:
+            game.tap_object("PanelCanvas/LevelPanel/TitleList/TitleRow1/Header", 10)
+            game.tap_object("PanelCanvas/LevelPanel/TitleList/TitleRow1/InnerPanel/InnerLevel1/InfoButton", 10)
+            game.wait("the info card", lambda: game.find(game.state(), "InfoCanvas/InfoPanel/Card/ShareButton"), 10)
+            return
+        except Failure:
+            if attempt == 2:
+                raise
+
+
+def share_info_card(game, report):
+    """A player past the first group of levels: its row in the level map has an info button, whose
+    card is shared through the share sheet and then, with no share sheet, to the clipboard (the note
+    under the card says so)."""
+    dt = game.dt
+    answer = game.command({"cmd": "prefs.set", "key": "UserLevel", "int": 6})
+    if not answer.get("ok"):
+        raise Failure(f"the store refused UserLevel 6: {answer}")
+    store_written(game)
+    reload(game)
+    dt.evaluate(SHARE_STUBS)
+    open_info_card(game)
+    share = "InfoCanvas/InfoPanel/Card/ShareButton"
+    text = game.wait("the info card's text", lambda: (game.find(game.state(), "InfoCanvas/InfoPanel/Card/InfoText")
+                                                      or {}).get("text"), 15)
+    game.tap_object(share)
+    first = game.wait("the share sheet to be called", lambda: dt.evaluate("window.shared[0] || null"), 10)
+    if first["via"] != "share" or text not in first["text"]:
+        raise Failure(f"the share sheet got {first!r}, not the card's text {text!r}")
+    game.next_frames()
+    if game.find(game.state(), "InfoCanvas/InfoPanel/CopiedNote"):
+        raise Failure("the note 'on the clipboard' shows after a share through the share sheet")
+    dt.evaluate("delete navigator.share")
+    game.tap_object(share)
+    second = game.wait("the clipboard to be written", lambda: dt.evaluate("window.shared[1] || null"), 10)
+    if second["via"] != "clipboard" or text not in second["text"]:
+        raise Failure(f"the clipboard got {second!r}, not the card's text {text!r}")
+    game.wait("the note 'on the clipboard'", lambda: game.find(game.state(), "InfoCanvas/InfoPanel/CopiedNote"), 10)
+    report["share"] = {"sheet": first, "clipboard": second}
+
+
 def run(site, out):
     report = {"viewport": [WIDTH, HEIGHT], "size": compressed_size(site)}
     report["size"]["total_gzip"] = sum(v["gzip"] for v in report["size"].values())
@@ -294,13 +495,16 @@ def run(site, out):
     profile = tempfile.mkdtemp(prefix="tess-chromium-")
     proc = dt = None
     try:
-        proc, port = start_chromium(profile)
+        proc, port = start_chromium(profile, Path(out) / "chromium.log")
         dt = DevTools(page_socket(port))
         dt.call("Page.enable")
         dt.call("Runtime.enable")
         dt.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=2, mobile=True)
         dt.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
         game = Game(dt)
+        report["webgl"] = webgl_renderer(dt)
+        if not report["webgl"]:
+            raise Failure("this Chromium has no WebGL, which the game draws with on a phone")
 
         if text_test.exists():
             # The case mapping and the conversions of the browser build, on the desktop's table.
@@ -314,68 +518,70 @@ def run(site, out):
 
         started = time.time()
         dt.call("Page.navigate", url=url)
-        game.wait("the main menu", lambda: game.scene_reached("MainMenuScene"), 90)
+        game.wait("the main menu", lambda: game.scene_reached("MainMenuScene"), 120)
         timings = dt.evaluate("window.tessaroon.timings")
         report["first_frame_ms"] = round(timings["firstFrame"])
         report["menu_ms"] = round(timings["scenes"]["MainMenuScene"])
         report["menu_wall_s"] = round(time.time() - started, 2)
         report["level_before"] = game.pref_int("UserLevel") or 0  # levels done; a fresh profile has none
+        # The next start reads its remote configuration from this test's server.
+        write_settings(dt, {"remoteConfigUrl": f"{base}{REMOTE_PATH}"})
 
-        time.sleep(1.0)  # the menu's buttons slide in
-        play = game.wait("the play button", lambda: game.find(game.state(), "Canvas/PlayButton"), 10)
-        game.tap(*play["page"])
+        game.tap_object("Canvas/PlayButton")
         report["menu_play"] = "tapped"
-        try:
-            game.wait("the board after the tap on play", lambda: game.state().get("scene") == "GameScene", 4)
-        except Failure:
-            # Something lies over the play button (the menu's look is not this test's business):
-            # press it as the UI would, and say so; the board itself is played by taps.
-            answer = game.command({"cmd": "press", "path": "Canvas/PlayButton"})
-            if not answer.get("ok"):
-                raise Failure(f"the play button cannot be pressed: {answer}")
-            report["menu_play"] = "pressed through the driver: the tap on it did not reach it"
         game.wait("the board of level 1", lambda: game.state().get("scene") == "GameScene" and
                   any(o["components"].get("CircleWordObjectOnClick") for o in game.state()["objects"]), 30)
-        time.sleep(1.5)  # the bubbles float in
+        screenshot(dt, Path(out) / "level1-lesson.png")
         level = game.find(game.state(), "Canvas/UpperInfoPanel/CategoryInfo/LevelBadge/LevelNumber")
         report["board_level_text"] = level.get("text") if level else None
-        shot = dt.call("Page.captureScreenshot", format="png")
-        (Path(out) / "level1-lesson.png").write_bytes(base64.b64decode(shot["data"]))
 
         # Level 1 opens with the wizard's first lesson, which plays by itself; the board is the
         # player's once it has reached its end.
-        game.wait("the first lesson to reach its end", lambda: (game.pref_int("Tutorial") or 0) >= 1, 60)
-        time.sleep(0.5)
-        shot = base64.b64decode(dt.call("Page.captureScreenshot", format="png")["data"])
-        (Path(out) / "level1.png").write_bytes(shot)
+        game.wait("the first lesson to reach its end", lambda: (game.pref_int("Tutorial") or 0) >= 1, 90)
+        game.next_frames(3)
+        shot = Path(out) / "level1.png"
+        report["level1_png_bytes"] = screenshot(dt, shot)
         # A drawn board (cells, bubbles, letters) is a picture of some 100 KB; a canvas that shows
         # only the background colour packs into a few.
-        report["level1_png_bytes"] = len(shot)
-        if len(shot) < 30000:
+        if report["level1_png_bytes"] < 30000:
             raise Failure(f"the board of level 1 is not drawn: its screenshot is a bare background "
-                          f"({len(shot)} bytes, {Path(out) / 'level1.png'})")
+                          f"({report['level1_png_bytes']} bytes, {shot})")
         report["taps"] = play_level(game)
         try:
             game.wait("the level to advance", lambda: (game.pref_int("UserLevel") or 0) > report["level_before"], 30)
         finally:
-            shot = dt.call("Page.captureScreenshot", format="png")
-            (Path(out) / "after-level1.png").write_bytes(base64.b64decode(shot["data"]))
+            screenshot(dt, Path(out) / "after-level1.png")
             report["after_level_scene"] = game.state().get("scene")
             report["after_level_user_level"] = game.pref_int("UserLevel")
         report["level_after"] = game.pref_int("UserLevel")
-        game.wait("the store written to IndexedDB",
-                  lambda: dt.evaluate("!window.tessaroon.storePending() && window.tessaroon.storeWrites() > 0"), 20)
+        store_written(game)
 
-        dt.evaluate("window.beforeReload = true")  # gone once the new document is there
-        dt.call("Page.reload", ignoreCache=False)
-        game.wait("the main menu after the reload", lambda: game.scene_reached("MainMenuScene"), 90)
+        hits = Handler.remote_hits
+        since = len(dt.events)
+        reload(game)
         report["level_after_reload"] = game.pref_int("UserLevel")
-        shot = dt.call("Page.captureScreenshot", format="png")
-        (Path(out) / "after-reload.png").write_bytes(base64.b64decode(shot["data"]))
+        screenshot(dt, Path(out) / "after-reload.png")
         if (report["level_after_reload"] or 0) != report["level_after"]:
             raise Failure(f"the reload lost the progress: UserLevel {report['level_after_reload']}")
+
+        # The remote value, fetched by the browser from the address in the kept settings.
+        game.wait("the remote configuration to be read", lambda: console_has(dt, "REMOTE DATA LOADED", since), 30)
+        if Handler.remote_hits <= hits:
+            raise Failure("the reloaded page never asked this test's server for its remote configuration")
+        if not console_has(dt, f"remote HiddenCategories: {REMOTE_HIDDEN}", since):
+            raise Failure(f"the game did not read the served remote value {REMOTE_HIDDEN}")
+        report["remote_config"] = {"requests": Handler.remote_hits - hits, "HiddenCategories": REMOTE_HIDDEN}
+
+        share_info_card(game, report)
         report["ok"] = True
     finally:
+        if dt and not report.get("ok"):
+            # What the page held when the test gave up, for the one who reads the failure.
+            try:
+                (Path(out) / "failure-state.json").write_text(json.dumps(Game(dt).state(), indent=1) + "\n")
+                screenshot(dt, Path(out) / "failure.png")
+            except (Failure, OSError):
+                pass
         if proc:
             proc.terminate()
             try:
