@@ -33,6 +33,7 @@ import sys
 import tempfile
 import threading
 import time
+import zlib
 from pathlib import Path
 
 WIDTH, HEIGHT = 390, 844
@@ -378,6 +379,65 @@ def compressed_size(site):
     return sizes
 
 
+def png_pixels(data):
+    """Width, height and rows of RGB triples of a screenshot (8-bit RGB or RGBA, as Chromium writes)."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise Failure("the screenshot is not a PNG")
+    pos, idat, head = 8, b"", None
+    while pos < len(data):
+        (n,) = struct.unpack(">I", data[pos:pos + 4])
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + n]
+        pos += 12 + n
+        if kind == b"IHDR":
+            head = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+    width, height, depth, colour, _, _, interlace = head
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise Failure(f"the screenshot is a PNG of a kind this test does not read ({head})")
+    step = 3 if colour == 2 else 4
+    raw, stride = zlib.decompress(idat), width * step
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - step] if i >= step else 0
+            b, c = prev[i], prev[i - step] if i >= step else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[x * step:x * step + 3]) for x in range(width)])
+        prev = line
+    return width, height, rows
+
+
+def bubbles_drawn(shot, state):
+    """How many of the free bubbles the game places on the page show their white letters where they
+    stand: a page that draws only the background, or draws it over the board, shows none (nothing
+    in the background comes near white)."""
+    width, height, rows = png_pixels(shot)
+    sx, sy = width / WIDTH, height / HEIGHT
+    drawn = total = 0
+    for o in state["objects"]:
+        click = o["components"].get("CircleWordObjectOnClick")
+        if not (o["active"] and click and not click["isClicked"] and on_page(o)):
+            continue
+        total += 1
+        x, y = int(o["page"][0] * sx), int(o["page"][1] * sy)
+        reach = int(12 * sx)  # the letters' middle, well inside the bubble
+        letters = (rows[min(max(y + dy, 0), height - 1)][min(max(x + dx, 0), width - 1)]
+                   for dx in range(-reach, reach + 1, 2) for dy in range(-reach, reach + 1, 2))
+        if any(min(px) > 200 for px in letters):
+            drawn += 1
+    return drawn, total
+
+
 def screenshot(dt, file):
     data = base64.b64decode(dt.call("Page.captureScreenshot", format="png")["data"])
     Path(file).write_bytes(data)
@@ -540,12 +600,14 @@ def run(site, out):
         game.wait("the first lesson to reach its end", lambda: (game.pref_int("Tutorial") or 0) >= 1, 90)
         game.next_frames(3)
         shot = Path(out) / "level1.png"
+        # The bubbles barely drift between the state and the picture taken right after it.
+        board = game.state()
         report["level1_png_bytes"] = screenshot(dt, shot)
-        # A drawn board (cells, bubbles, letters) is a picture of some 100 KB; a canvas that shows
-        # only the background colour packs into a few.
-        if report["level1_png_bytes"] < 30000:
-            raise Failure(f"the board of level 1 is not drawn: its screenshot is a bare background "
-                          f"({report['level1_png_bytes']} bytes, {shot})")
+        drawn, total = bubbles_drawn(shot.read_bytes(), board)
+        report["level1_bubbles_drawn"] = [drawn, total]
+        if total == 0 or drawn < total:
+            raise Failure(f"the board of level 1 is not drawn: {drawn} of its {total} bubbles show on "
+                          f"the screenshot ({shot})")
         report["taps"] = play_level(game)
         try:
             game.wait("the level to advance", lambda: (game.pref_int("UserLevel") or 0) > report["level_before"], 30)
