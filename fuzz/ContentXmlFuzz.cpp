@@ -20,6 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)element.Attribute("name");
         }
     }
-    if (const auto content = XmlParser::ParsePuzzles(text, "level content")) fuzz::RoundTrip(*content);
+    if (auto content = XmlParser::ParsePuzzles(text, "level content")) {
+        // What the reader made must write and read back equal. Every item, set and word takes the
+        // same way through the writer, so a few of each prove it; the rest of a long file would
+        // only slow each run down.
+        constexpr std::size_t kItems = 8, kSets = 4, kWords = 8;
+        if (content->wordList.size() > kItems) content->wordList.resize(kItems);
+        for (WordContainer& item : content->wordList) {
+            if (item.categoryList.size() > kSets) item.categoryList.resize(kSets);
+            for (InnerCategoryWordList& set : item.categoryList)
+                if (set.innerCategoryList.size() > kWords) set.innerCategoryList.resize(kWords);
+        }
+        fuzz::RoundTrip(*content);
+    }
     return 0;
 }

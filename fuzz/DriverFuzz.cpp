@@ -25,9 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t end = input.find('\n', start);
         if (end == std::string::npos) end = input.size();
         const std::string answer = driver.HandleLine(input.substr(start, end - start));
-        const auto parsed = Driver::Json::parse(answer, nullptr, false);
-        if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("ok") ||
-            answer.find('\n') != std::string::npos)
+        // Every answer is an object whose first member is "ok"; accept() checks the whole text as
+        // JSON (and so as UTF-8) without building it, which a parse per line would spend most of
+        // the run on.
+        if (!answer.starts_with(R"({"ok":)") || answer.find('\n') != std::string::npos ||
+            !Driver::Json::accept(answer))
             fuzz::Fail("an answer that is not one line of JSON", answer);
         start = end + 1;
     }
