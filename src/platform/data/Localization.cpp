@@ -95,4 +95,8 @@ std::string Localization::Get(std::string_view phrase) {
     return it != phrases.end() ? it->second : std::string(phrase);
 }
 
+bool Localization::Has(std::string_view phrase) {
+    return Current().phrases.contains(phrase);
+}
+
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
     // The text of a phrase; a phrase without a translation gives its own name, so a missing entry
     // shows up on screen instead of a blank.
     static std::string Get(std::string_view phrase);
+    // Whether the current table translates the phrase (a text may well be its own name: "Level").
+    static bool Has(std::string_view phrase);
 };
 
 }  // namespace engine

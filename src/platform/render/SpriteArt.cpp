@@ -236,6 +236,31 @@ Sprite Hand() {
     return s;
 }
 
+// A switch's track in its own colours, so on and off differ in more than the knob: on is green with
+// a bar where the knob has left, off is grey with a ring there.
+Sprite SwitchTrack(const char* name, bool on) {
+    Sprite s = Make(name, 220, 100);
+    Bitmap& b = s.pixels;
+    const Color face = on ? Color::Hex(0x168068) : Color::Hex(0x5a5f8c);
+    auto track = [](float x, float y) { return Box(x, y, 110, 50, 108, 48, 48); };
+    b.Fill(track, [&](float, float y) { return Mix(face, Grey(0, 1), 0.18f * Smooth(10, 96, y)); });
+    b.Outline(track, 3, Grey(1, 0.35f));
+    if (on)
+        b.Fill([](float x, float y) { return Segment(x, y, 52, 30, 52, 70, 6); }, Grey(1));
+    else
+        b.Fill([](float x, float y) { return Ring(x, y, 168, 50, 17, 5); }, Grey(1));
+    return s;
+}
+
+Sprite SwitchKnob() {
+    Sprite s = Make("SwitchKnob", 96, 96);
+    Bitmap& b = s.pixels;
+    b.Fill([](float x, float y) { return Circle(x, y, 48, 51, 42); }, Grey(0, 0.25f), 5);
+    b.Fill([](float x, float y) { return Circle(x, y, 48, 48, 42); },
+           [](float, float y) { return Grey(1.0f - 0.08f * Smooth(8, 90, y)); });
+    return s;
+}
+
 // White icons on a transparent 128 x 128 square, tinted by the image colour.
 Sprite Icon(const char* name, const Bitmap::Distance& shape) {
     Sprite s = Make(name, 128, 128);
@@ -267,6 +292,18 @@ void AddIcons(SpriteRegistry& reg) {
     });
     reg.Add("IconBack", [] {
         return Icon("IconBack", [](float x, float y) { return Arrow(x, y, 104, 64, 22, 64, 10); });
+    });
+    // Play again: an arrow that runs round most of a circle and comes back to its start, unlike
+    // the straight arrow of "back".
+    reg.Add("IconReplay", [] {
+        return Icon("IconReplay", [](float x, float y) {
+            const float a = std::atan2(y - 66, x - 64);  // y grows downwards: -pi/2 is straight up
+            const float arc = std::abs(std::hypot(x - 64, y - 66) - 38) - 8;
+            // The gap runs clockwise from the top to the upper right; the head points into it.
+            const float gap = std::max(-kPi / 2 - a, a + kPi / 4) * 38;
+            std::vector<Vec2> head{{58, 8}, {58, 48}, {88, 28}};
+            return std::min(std::max(arc, -gap), Polygon(x, y, head));
+        });
     });
     reg.Add("IconCheck", [] {
         return Icon("IconCheck", [](float x, float y) {
@@ -398,6 +435,9 @@ void SpriteArt::PaintAll(SpriteRegistry& reg) {
     reg.Add("WheelRim", WheelRim);
     reg.Add("WheelPointer", Pointer);
     reg.Add("Hand", Hand);
+    reg.Add("SwitchOn", [] { return SwitchTrack("SwitchOn", true); });
+    reg.Add("SwitchOff", [] { return SwitchTrack("SwitchOff", false); });
+    reg.Add("SwitchKnob", SwitchKnob);
     AddIcons(reg);
 }
 

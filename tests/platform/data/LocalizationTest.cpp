@@ -36,6 +36,10 @@ TEST_F(LocalizationTest, GivesTheTextOfThePhrase) {
     ASSERT_TRUE(Localization::SetLanguage("EN"));
     EXPECT_EQ(Localization::Get("Level"), "Level");
     EXPECT_EQ(Localization::Get("Next"), "Next");
+    // A text that is its own name is a translation; a phrase the table lacks is not.
+    EXPECT_TRUE(Localization::Has("Level"));
+    EXPECT_FALSE(Localization::Has("Next"));
+    EXPECT_FALSE(Localization::Has("Count"));
 }
 
 TEST_F(LocalizationTest, AMissingPhraseGivesItsName) {
