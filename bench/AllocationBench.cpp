@@ -8,6 +8,7 @@
 #include <new>
 
 #include "board/CreateCircleWordObjects.h"
+#include "board/GameObjectPool.h"
 #include "board/StartAnimations.h"
 #include "content/Constants.h"
 #include "platform/core/Runtime.h"
@@ -60,8 +61,10 @@ std::unique_ptr<engine::Runtime> SettledBoard() {
     runtime->LoadImmediately("GameScene");
     engine::RuntimeLoop loop(*runtime);
     loop.AdvanceFrames(2);
+    GameObjectPool::instance->RefreshPoolForNextLevel();
     auto* bubbles = runtime->FindInActiveScene<CreateCircleWordObjects>();
     static const char16_t* pieces[] = {u"A", u"ÇA", u"KAR", u"ŞEMS"};
+    bubbles->syllableList.clear();
     for (int i = 0; i < 40; ++i) bubbles->syllableList.emplace_back(pieces[i % 4]);
     bubbles->InstantiateCircleGameObjects();
     runtime->FindInActiveScene<StartAnimations>()->CircleWordAnimations(true);

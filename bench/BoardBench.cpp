@@ -12,6 +12,7 @@
 #include "content/WordGameData.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/RuntimeLoop.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -52,18 +53,23 @@ void BM_LoadLevelOfTenWords(benchmark::State& state) {
 BENCHMARK(BM_LoadLevelOfTenWords)->Unit(benchmark::kMicrosecond);
 
 // Forty bubbles resting on the board, drifting and touching: input, physics, start/update, tweens and
-// the late layout pass of one 1/60 s frame, without drawing.
+// the late layout pass of one frame of 0.02 s (one fixed step, as in its floor), without drawing.
 void BM_FrameOfFullBoard(benchmark::State& state) {
     auto runtime = OpenGameScene();
+    // The first lesson's bubbles go back to the pool: the board holds the forty alone.
+    GameObjectPool::instance->RefreshPoolForNextLevel();
     auto* bubbles = runtime->FindInActiveScene<CreateCircleWordObjects>();
     static const char16_t* pieces[] = {u"A", u"ÇA", u"KAR", u"ŞEMS"};
+    bubbles->syllableList.clear();
     for (int i = 0; i < 40; ++i) bubbles->syllableList.emplace_back(pieces[i % 4]);
     bubbles->InstantiateCircleGameObjects();
     runtime->FindInActiveScene<StartAnimations>()->CircleWordAnimations(true);
     engine::RuntimeLoop loop(*runtime);
     loop.AdvanceSeconds(8.0);
-    for (auto _ : state) loop.AdvanceFrames(1);
+    for (auto _ : state) loop.AdvanceFrames(1, 0.02);
     state.counters["bubbles"] = static_cast<double>(bubbles->GetTransform().ChildCount());
+    if (auto* world = engine::PhysicsWorld::Find(*runtime))
+        state.counters["bodies"] = static_cast<double>(world->BodyCount());
 }
 BENCHMARK(BM_FrameOfFullBoard)->Unit(benchmark::kMicrosecond);
 

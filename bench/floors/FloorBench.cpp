@@ -17,38 +17,51 @@
 
 namespace {
 
-// Forty circles resting in a box and touching, stepped once at the game's fixed 0.02 s.
+// The board's physics without the game: forty bubbles of the game's four sizes, each fixed step
+// pulled towards the middle of the bubble area as the bubbles are (so they never sleep and keep
+// touching), over the bottom catcher's box, stepped once at the game's fixed 0.02 s.
 void BM_FloorStepFortyCircles(benchmark::State& state) {
+    const b2Vec2 middle(0, -2.3f);
     b2World world(b2Vec2(0, 0));
-    b2BodyDef groundDef;
-    b2Body* ground = world.CreateBody(&groundDef);
-    b2EdgeShape edge;
-    const std::array<b2Vec2, 5> box{b2Vec2(-5, -8), b2Vec2(5, -8), b2Vec2(5, 0), b2Vec2(-5, 0),
-                                    b2Vec2(-5, -8)};
-    for (std::size_t i = 0; i + 1 < box.size(); ++i) {
-        edge.SetTwoSided(box[i], box[i + 1]);
-        ground->CreateFixture(&edge, 0);
-    }
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<float> drift(-0.5f, 0.5f);
+    b2BodyDef catcherDef;
+    catcherDef.position.Set(0, -10.8f);
+    b2Body* catcher = world.CreateBody(&catcherDef);
+    b2PolygonShape catcherBox;
+    catcherBox.SetAsBox(20, 0.8f);
+    catcher->CreateFixture(&catcherBox, 0);
+    const std::array<float, 4> radii{0.6f, 0.72f, 0.96f, 1.2f};  // 0.48 at scale 1.25, 1.5, 2, 2.5
+    std::vector<b2Body*> bubbles;
     for (int i = 0; i < 40; ++i) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
-        def.position.Set(-4.0f + (i % 8) * 1.1f, -1.0f - (i / 8) * 1.2f);
-        def.linearVelocity.Set(drift(rng), drift(rng));
-        def.linearDamping = 0.5f;
+        def.fixedRotation = true;
+        def.gravityScale = 0;
+        def.angularDamping = 0.05f;
+        const float a = (i + 1) / 40.0f * 6.2831853f;
+        def.position.Set(middle.x + std::sin(a) * 4, middle.y + 0.5f + std::cos(a) * 4);
         b2Body* body = world.CreateBody(&def);
         b2CircleShape circle;
-        circle.m_radius = 0.6f;
+        circle.m_radius = radii[static_cast<std::size_t>(i % 4)];
         b2FixtureDef fixture;
         fixture.shape = &circle;
         fixture.density = 1;
-        fixture.restitution = 0.3f;
+        fixture.friction = 0;
+        fixture.restitution = 0.1f;
         body->CreateFixture(&fixture);
+        bubbles.push_back(body);
     }
-    for (int i = 0; i < 400; ++i) world.Step(0.02f, 8, 3);  // settled and touching, as a full board
-    for (auto _ : state) {
+    auto step = [&] {
+        for (b2Body* b : bubbles) {
+            b2Vec2 pull = middle - b->GetPosition();
+            const float length = pull.Length();
+            if (length > 1) pull *= 1 / length;
+            b->SetLinearVelocity(1.5f * pull);
+        }
         world.Step(0.02f, 8, 3);
+    };
+    for (int i = 0; i < 400; ++i) step();  // eight seconds: settled into the cluster of a full board
+    for (auto _ : state) {
+        step();
         benchmark::ClobberMemory();
     }
 }

@@ -14,6 +14,8 @@ namespace {
 // counted in `dropped`.
 std::vector<std::string> SplitSet(std::string markup, int& dropped) {
     std::erase(markup, ' ');
+    // The whole set is upper-cased at once: commas have no case, and each letter maps alike alone.
+    markup = engine::ToUpper(markup, ContentLanguage::Culture());
     std::vector<std::string> pieces;
     std::size_t start = 0;
     while (true) {
@@ -23,7 +25,7 @@ std::vector<std::string> SplitSet(std::string markup, int& dropped) {
         if (piece.empty())
             ++dropped;
         else
-            pieces.push_back(engine::ToUpper(piece, ContentLanguage::Culture()));
+            pieces.push_back(std::move(piece));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }

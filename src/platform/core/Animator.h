@@ -15,7 +15,7 @@ namespace engine {
 // changes, a trigger's handler once per SetTrigger. A trigger set while the
 // animator is inactive, or before any handler listens, waits until it can fire
 // (on enable, on the next frame) or until ResetTrigger.
-class Animator : public Component {
+class Animator final : public Component {
 public:
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;  // false when never set

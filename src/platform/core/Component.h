@@ -81,6 +81,13 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool destroyed_ = false;
+    bool awaitingAwake_ = false;     // marks a template's pending components while they are ordered
+    unsigned hooks_ = 7;             // SceneObject::HooksOf; all until told otherwise
+    const void* typeTag_ = nullptr;  // detail::kTypeTag of the class it was added as
 };
+
+inline const void* SceneObject::TypeTagOf(const Component* c) {
+    return c->typeTag_;
+}
 
 }  // namespace engine

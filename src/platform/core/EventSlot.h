@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,22 +16,39 @@ class EventSlot {
 public:
     using Handler = std::function<void(Args...)>;
 
+    EventSlot() = default;
+    EventSlot(const EventSlot&) = delete;
+    EventSlot& operator=(const EventSlot&) = delete;
+
     void Add(const void* owner, Handler handler) {
-        entries_.push_back(std::make_shared<Entry>(Entry{owner, std::move(handler)}));
+        entries_.push_back(std::make_unique<Entry>(Entry{owner, std::move(handler)}));
     }
 
-    // Removes every handler registered by this owner.
+    // Removes every handler registered by this owner. During a raise the handlers removed stay
+    // alive (the raise still calls them) until the outermost raise is over.
     void Remove(const void* owner) {
-        std::erase_if(entries_, [owner](const auto& e) { return e->owner == owner; });
+        Drop([owner](const Entry& e) { return e.owner == owner; });
     }
 
     void Raise(Args... args) const {
         if (entries_.empty()) return;
-        auto snapshot = entries_;
-        for (const auto& e : snapshot) e->handler(args...);
+        // One snapshot list per nesting, kept between raises so a raise does not allocate.
+        if (depth_ == snapshots_.size()) snapshots_.emplace_back();
+        std::vector<Entry*>& snapshot = snapshots_[depth_++];
+        struct Leave {
+            const EventSlot& slot;
+            ~Leave() {
+                if (--slot.depth_ == 0) slot.removed_.clear();
+            }
+        } leave{*this};
+        snapshot.clear();
+        for (const auto& e : entries_) snapshot.push_back(e.get());
+        for (Entry* e : snapshot) e->handler(args...);
     }
 
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        Drop([](const Entry&) { return true; });
+    }
     std::size_t Count() const { return entries_.size(); }
     bool Contains(const void* owner) const {
         for (const auto& e : entries_)
@@ -43,7 +61,20 @@ private:
         const void* owner;
         Handler handler;
     };
-    std::vector<std::shared_ptr<Entry>> entries_;
+    template <class Pred>
+    void Drop(Pred pred) {
+        if (depth_ == 0) {
+            std::erase_if(entries_, [&](const auto& e) { return pred(*e); });
+            return;
+        }
+        for (auto& e : entries_)
+            if (pred(*e)) removed_.push_back(std::move(e));
+        std::erase_if(entries_, [](const auto& e) { return !e; });
+    }
+    std::vector<std::unique_ptr<Entry>> entries_;
+    mutable std::vector<std::unique_ptr<Entry>> removed_;  // taken off during a raise
+    mutable std::deque<std::vector<Entry*>> snapshots_;
+    mutable std::size_t depth_ = 0;
 };
 
 }  // namespace engine

@@ -106,6 +106,7 @@ SceneObject* Runtime::FindObject(std::string_view path) const {
 
 void Runtime::BuildScene(const std::string& name) {
     active_ = std::make_unique<Scene>(*this, name);
+    StructureChanged();
     Scene* previousBuilding = buildingScene_;
     buildingScene_ = active_.get();
     ++buildDepth_;
@@ -143,6 +144,7 @@ void Runtime::UnloadActive() {
         if (r->survivesLoads_) DontDestroyOnLoad(*r);
     TearDown(*active_);
     active_.reset();
+    StructureChanged();
 }
 
 // Disables and destroys every component of the scene (hooks run, owned work
@@ -186,7 +188,7 @@ SceneObject& Runtime::Instantiate(const Prefab& prefab, Transform* parent) {
     SceneObject& o = prefab(*scene, parent);
     --buildDepth_;
     buildingScene_ = previousBuilding;
-    if (buildDepth_ == 0) RunPendingAwake();
+    if (buildDepth_ == 0) RunPendingAwake(&o);
     return o;
 }
 
@@ -200,6 +202,7 @@ void Runtime::DontDestroyOnLoad(SceneObject& object) {
     roots.erase(it);
     persistent_->roots_.push_back(std::move(owned));
     Transform::AssignScene(object, persistent_.get());
+    StructureChanged();
 }
 
 void Runtime::CollectHierarchy(SceneObject& o, std::vector<SceneObject*>& out) const {
@@ -224,6 +227,7 @@ void Runtime::Destroy(SceneObject& object) {
     };
     mark(object);
     destroyQueue_.push_back(&object);
+    StructureChanged();
 }
 
 void Runtime::Destroy(Component& component) {
@@ -243,6 +247,7 @@ void Runtime::ProcessDestroyQueue() {
             scheduler_.CancelAllOf(c);
             auto& list = c->owner_->components_;
             std::erase_if(list, [c](auto& p) { return p.get() == c; });
+            StructureChanged();
         }
     }
     while (!destroyQueue_.empty()) {
@@ -286,6 +291,7 @@ void Runtime::DestroyNow(SceneObject& o) {
         auto& roots = o.scene_->roots_;
         std::erase_if(roots, [&](auto& ptr) { return ptr.get() == &o; });
     }
+    StructureChanged();
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -317,10 +323,26 @@ void Runtime::DisableComponent(Component& c) {
     c.OnDisable();
 }
 
-void Runtime::RunPendingAwake() {
+void Runtime::RunPendingAwake(SceneObject* built) {
     while (!pendingAwake_.empty()) {
         auto pending = std::move(pendingAwake_);
         pendingAwake_.clear();
+        // A template's components all sit in the object it returned: a walk of that one subtree
+        // gives their hierarchy order, without placing each of them in both whole scenes.
+        if (built && !built->destroyRequested_ && InAScene(*built) &&
+            std::all_of(pending.begin(), pending.end(), [&](const Component* c) {
+                return c->owner_->GetTransform().IsChildOf(&built->GetTransform());
+            })) {
+            for (Component* c : pending) c->awaitingAwake_ = true;
+            std::vector<Component*> ordered;
+            ordered.reserve(pending.size());
+            CollectAwaiting(*built, ordered);
+            for (Component* c : pending) c->awaitingAwake_ = false;
+            for (Component* c : ordered)
+                if (c->owner_->ActiveInHierarchy()) AwakeAndEnable(*c);
+            built = nullptr;  // what its hooks made waits in the general way
+            continue;
+        }
         // Hierarchy order, told by each component's own place rather than by walking both whole
         // scenes for every object made from a template. Components no longer in a scene are left.
         std::vector<std::pair<std::vector<std::size_t>, Component*>> ordered;
@@ -337,6 +359,26 @@ void Runtime::RunPendingAwake() {
         for (const auto& [place, c] : ordered)
             if (c->owner_->ActiveInHierarchy()) AwakeAndEnable(*c);
     }
+}
+
+bool Runtime::InAScene(const SceneObject& o) const {
+    const SceneObject* root = &o;
+    while (const Transform* parent = root->GetTransform().Parent()) root = &parent->Owner();
+    for (const Scene* scene : {persistent_.get(), active_.get()}) {
+        if (!scene) continue;
+        for (const auto& r : scene->roots_)
+            if (r.get() == root) return true;
+    }
+    return false;
+}
+
+void Runtime::CollectAwaiting(SceneObject& o, std::vector<Component*>& out) const {
+    for (auto& c : o.components_)
+        if (c->awaitingAwake_) {
+            c->awaitingAwake_ = false;
+            out.push_back(c.get());
+        }
+    for (Transform* child : o.GetTransform().Children()) CollectAwaiting(child->Owner(), out);
 }
 
 // Where a component comes in a walk of the persistent scene and then the active one (objects before
@@ -373,7 +415,14 @@ bool Runtime::HierarchyPlace(const Component& c, std::vector<std::size_t>& place
 void Runtime::OnActiveChanged(SceneObject& o, bool wasActive) {
     bool now = o.ActiveInHierarchy();
     if (now == wasActive || buildDepth_ > 0) return;
-    std::vector<SceneObject*> all;
+    // One list per nesting (an OnEnable may switch other objects), kept so a switch does not allocate.
+    if (activeDepth_ == activeLists_.size()) activeLists_.emplace_back();
+    std::vector<SceneObject*>& all = activeLists_[activeDepth_++];
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{activeDepth_};
+    all.clear();
     CollectHierarchy(o, all);
     if (now) {
         for (auto* x : all) {
@@ -399,70 +448,100 @@ void Runtime::OnEnabledChanged(Component& c) {
         DisableComponent(c);
 }
 
-void Runtime::ForAllComponents(const std::function<void(Component&)>& fn, bool includeInactive) {
+const std::vector<Component*>& Runtime::CurrentWalk(Walk which) {
+    if (walk_.version != structureVersion_) {
+        walk_.version = structureVersion_;
+        walk_.all.clear();
+        for (auto& r : persistent_->roots_) CollectComponents(*r, walk_.all);
+        if (active_)
+            for (auto& r : active_->roots_) CollectComponents(*r, walk_.all);
+        walk_.fixedUpdate.clear();
+        walk_.update.clear();
+        walk_.unstarted.clear();
+        for (Component* c : walk_.all) {
+            if (c->hooks_ & detail::kHookFixedUpdate) walk_.fixedUpdate.push_back(c);
+            if (c->hooks_ & detail::kHookUpdate) walk_.update.push_back(c);
+            if (!c->started_) walk_.unstarted.push_back(c);
+        }
+    }
+    switch (which) {
+        case Walk::FixedUpdate:
+            return walk_.fixedUpdate;
+        case Walk::Update:
+            return walk_.update;
+        case Walk::Unstarted:
+            return walk_.unstarted;
+        case Walk::All:
+            break;
+    }
+    return walk_.all;
+}
+
+template <class Fn>
+void Runtime::ForComponents(Walk which, Fn&& fn) {
     if (walkDepth_ == walkLists_.size()) walkLists_.emplace_back();
     std::vector<Component*>& list = walkLists_[walkDepth_++];
     struct Leave {
         std::size_t& depth;
         ~Leave() { --depth; }
     } leave{walkDepth_};
-    list.clear();
-    // The list is taken before any hook runs: what a hook creates or moves waits for the next walk.
-    for (auto& r : persistent_->roots_) CollectComponents(*r, list, includeInactive);
-    if (active_)
-        for (auto& r : active_->roots_) CollectComponents(*r, list, includeInactive);
+    const auto& current = CurrentWalk(which);
+    list.assign(current.begin(), current.end());
     for (Component* c : list)
-        if (includeInactive || c->IsActiveAndEnabled()) fn(*c);
+        if (c->IsActiveAndEnabled()) fn(*c);
 }
 
-void Runtime::CollectComponents(SceneObject& o, std::vector<Component*>& out, bool includeInactive) const {
-    if (!includeInactive && !o.ActiveSelf()) return;
+void Runtime::CollectComponents(SceneObject& o, std::vector<Component*>& out) const {
+    if (!o.ActiveSelf()) return;
     for (auto& c : o.components_) out.push_back(c.get());
-    for (Transform* child : o.GetTransform().Children())
-        CollectComponents(child->Owner(), out, includeInactive);
+    for (Transform* child : o.GetTransform().Children()) CollectComponents(child->Owner(), out);
 }
 
+// By index over the components there were when the delivery began: a handler may add more (they
+// wait for the next one), and removal waits for the end of the frame.
 void Runtime::DeliverTap(SceneObject& o) {
-    std::vector<Component*> list;
-    for (auto& c : o.components_) list.push_back(c.get());
-    for (Component* c : list)
-        if (c->IsActiveAndEnabled()) c->OnTap();
+    const std::size_t n = o.components_.size();
+    for (std::size_t i = 0; i < n && i < o.components_.size(); ++i)
+        if (Component* c = o.components_[i].get(); c->IsActiveAndEnabled()) c->OnTap();
 }
 
 void Runtime::DeliverCollision(SceneObject& self, SceneObject& other) {
-    std::vector<Component*> list;
-    for (auto& c : self.components_) list.push_back(c.get());
-    for (Component* c : list)
-        if (c->IsActiveAndEnabled()) c->OnCollisionEnter2D(Collision2D{&other});
+    const std::size_t n = self.components_.size();
+    for (std::size_t i = 0; i < n && i < self.components_.size(); ++i)
+        if (Component* c = self.components_[i].get(); c->IsActiveAndEnabled())
+            c->OnCollisionEnter2D(Collision2D{&other});
 }
 
 void Runtime::SendApplicationPause(bool paused) {
-    ForAllComponents([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForComponents(Walk::All, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 void Runtime::SendApplicationFocus(bool focused) {
-    ForAllComponents([focused](Component& c) { c.OnApplicationFocus(focused); });
+    ForComponents(Walk::All, [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 void Runtime::SendApplicationQuit() {
-    ForAllComponents([](Component& c) { c.OnApplicationQuit(); });
+    ForComponents(Walk::All, [](Component& c) { c.OnApplicationQuit(); });
     quitRequested_ = true;
 }
 
 // ---------------------------------------------------------------- frame
 
+// Each walk lists only the components whose class has the hook: an empty hook is never called.
 void Runtime::FixedUpdate() {
-    ForAllComponents([](Component& c) {
+    ForComponents(Walk::FixedUpdate, [](Component& c) {
         if (c.started_) c.FixedUpdate();
     });
 }
 
 void Runtime::StartAndUpdate() {
-    ForAllComponents([](Component& c) {
+    ForComponents(Walk::Unstarted, [](Component& c) {
         if (!c.started_) {
             c.started_ = true;
-            c.Start();
+            if (c.hooks_ & detail::kHookStart) c.Start();
         }
     });
-    ForAllComponents([](Component& c) {
+    // Those that started leave the list of the unstarted (whatever list is current by now).
+    std::erase_if(walk_.unstarted, [](const Component* c) { return c->started_; });
+    ForComponents(Walk::Update, [](Component& c) {
         if (c.started_) c.Update();
     });
 }

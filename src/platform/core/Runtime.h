@@ -80,6 +80,9 @@ public:
     }
     // Finds an object by path among the active scene's roots, then the survivors'.
     SceneObject* FindObject(std::string_view path) const;
+    // Changes whenever objects or components come or go, or objects are switched, moved or
+    // reordered: what is worked out from the shape of the tree may be kept while it stays the same.
+    std::uint64_t StructureVersion() const { return structureVersion_; }
 
     // ---- objects
     // A new root object in the scene being built, else the active scene.
@@ -131,6 +134,11 @@ private:
     friend class SceneObject;
     friend class Component;
     friend class Transform;
+    friend class Scene;
+
+    // Something a frame's walk lists depend on changed: an object or component came or went, an
+    // object was switched on or off, moved or reordered. The lists are built again before the next walk.
+    void StructureChanged() { ++structureVersion_; }
 
     // From SceneObject, Component and Transform.
     void OnComponentAdded(Component& c);
@@ -142,17 +150,35 @@ private:
     void StartAndUpdate();  // Start for those that have not started, then Update
     void EndOfFrame();      // deferred destruction, a pending load, then endOfFrame
 
-    void RunPendingAwake();
+    // `built`: the object a template just returned, when its build is what is pending.
+    void RunPendingAwake(SceneObject* built = nullptr);
+    bool InAScene(const SceneObject& o) const;
+    void CollectAwaiting(SceneObject& o, std::vector<Component*>& out) const;
     bool HierarchyPlace(const Component& c, std::vector<std::size_t>& place) const;
     void AwakeAndEnable(Component& c);
     void DisableComponent(Component& c);
     void CollectHierarchy(SceneObject& o, std::vector<SceneObject*>& out) const;
-    void ForAllComponents(const std::function<void(Component&)>& fn, bool includeInactive = false);
-    void CollectComponents(SceneObject& o, std::vector<Component*>& out, bool includeInactive) const;
-    // One list per nesting of ForAllComponents (a hook may send pause or quit), kept between frames
-    // so a frame's walks do not allocate; a deque, so a nested walk never moves an outer list.
+    // The components of every object that is active itself under active-self parents, in hierarchy
+    // order (the survivors first), and the same filtered by hook. Built when the structure changed.
+    struct WalkLists {
+        std::uint64_t version = ~std::uint64_t{0};
+        std::vector<Component*> all, fixedUpdate, update, unstarted;
+    };
+    enum class Walk { All, FixedUpdate, Update, Unstarted };
+    const std::vector<Component*>& CurrentWalk(Walk which);
+    // Calls fn for each listed component that is active and enabled when its turn comes. The list is
+    // taken before any hook runs: what a hook creates or moves waits for the next walk.
+    template <class Fn>
+    void ForComponents(Walk which, Fn&& fn);
+    void CollectComponents(SceneObject& o, std::vector<Component*>& out) const;
+    WalkLists walk_;
+    std::uint64_t structureVersion_ = 0;
+    // One copy per nesting of walks (a hook may send pause or quit), kept between frames so a
+    // frame's walks do not allocate; a deque, so a nested walk never moves an outer list.
     std::deque<std::vector<Component*>> walkLists_;
     std::size_t walkDepth_ = 0;
+    std::deque<std::vector<SceneObject*>> activeLists_;  // the same for OnActiveChanged
+    std::size_t activeDepth_ = 0;
     void ProcessDestroyQueue();
     void DestroyNow(SceneObject& o);
     void CancelOwned(SceneObject& o);

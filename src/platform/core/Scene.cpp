@@ -16,11 +16,14 @@ SceneObject& Scene::Create(std::string name, Transform* parent) {
         p.ownedChildren_.push_back(std::move(obj));
         parent->children_.push_back(&ref.GetTransform());
         ref.GetTransform().parent_ = parent;
+        ref.activeInHierarchy_ = p.activeInHierarchy_;
+        runtime_.StructureChanged();
         return ref;
     }
     auto obj = std::make_unique<SceneObject>(runtime_, this, std::move(name));
     SceneObject& ref = *obj;
     roots_.push_back(std::move(obj));
+    runtime_.StructureChanged();
     return ref;
 }
 

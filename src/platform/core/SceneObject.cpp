@@ -13,25 +13,33 @@ SceneObject::~SceneObject() {
     // Children go first so that nothing points at a freed parent on the way out.
     ownedChildren_.clear();
     components_.clear();
+    runtime_.StructureChanged();
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->Parent())
-        if (!t->Owner().activeSelf_) return false;
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_.Parent();
+    const bool now = activeSelf_ && (!parent || parent->Owner().activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (Transform* child : transform_.Children()) child->Owner().RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
+    runtime_.StructureChanged();
     runtime_.OnActiveChanged(*this, was);
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> c) {
+void SceneObject::Attach(std::unique_ptr<Component> c, unsigned hooks, const void* typeTag) {
     c->owner_ = this;
+    c->hooks_ = hooks;
+    c->typeTag_ = typeTag;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    runtime_.StructureChanged();
     runtime_.OnComponentAdded(ref);
 }
 

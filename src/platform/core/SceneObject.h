@@ -9,6 +9,11 @@
 namespace engine {
 
 class Component;
+namespace detail {
+// One address per component class: the tag a component is added with.
+template <class T>
+inline constexpr char kTypeTag = 0;
+}  // namespace detail
 class Scene;
 class Runtime;
 
@@ -28,7 +33,8 @@ public:
     const Transform& GetTransform() const { return transform_; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date as objects are switched on and off and moved, so asking costs nothing.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // Adds a component. While a scene or a template is being built, its
@@ -38,16 +44,20 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *c;
-        Attach(std::move(c));
+        Attach(std::move(c), HooksOf<T>(), &detail::kTypeTag<T>);
         return ref;
     }
 
     template <class T>
     T* Get() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(c.get())) return t;
+            if (auto* t = As<T>(c.get()); t && !IsComponentDestroyed(c.get())) return t;
         return nullptr;
     }
+    // The component as a T, or null. A final class is told by the tag its component got when it was
+    // added, without a dynamic_cast: the frame asks for RectTransforms and images all the time.
+    template <class T>
+    static T* As(Component* c);
     template <class T>
     T* GetInChildren(bool includeInactive = false) const;
     template <class T>
@@ -72,19 +82,65 @@ private:
     friend class Runtime;
     friend class Scene;
     friend class Transform;
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, unsigned hooks, const void* typeTag);
+    static const void* TypeTagOf(const Component* c);
     static bool IsComponentDestroyed(const Component* c);
+    // Recomputes the cached hierarchy activity of this object and, where it changed, of its children.
+    void RefreshActiveInHierarchy();
+
+    // Which of the per-frame hooks a component class overrides, so the frame calls only those.
+    template <class T>
+    static constexpr unsigned HooksOf();
 
     Runtime& runtime_;
     Scene* scene_;
     std::string name_;
     Transform transform_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool survivesLoads_ = false;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<SceneObject>> ownedChildren_;  // same order as transform_.children_
 };
+
+// A class that does not declare the hook names Component's own (a pointer to a member of Component);
+// one it cannot name (a private override, an overload) counts as having it.
+namespace detail {
+enum : unsigned { kHookUpdate = 1, kHookFixedUpdate = 2, kHookStart = 4, kAllHooks = 7 };
+}  // namespace detail
+
+template <class T>
+constexpr unsigned SceneObject::HooksOf() {
+    unsigned hooks = 0;
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+            hooks |= detail::kHookUpdate;
+    } else {
+        hooks |= detail::kHookUpdate;
+    }
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            hooks |= detail::kHookFixedUpdate;
+    } else {
+        hooks |= detail::kHookFixedUpdate;
+    }
+    if constexpr (requires { &T::Start; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Start), void (Component::*)()>)
+            hooks |= detail::kHookStart;
+    } else {
+        hooks |= detail::kHookStart;
+    }
+    return hooks;
+}
+
+template <class T>
+T* SceneObject::As(Component* c) {
+    if constexpr (std::is_final_v<T>)
+        return TypeTagOf(c) == &detail::kTypeTag<T> ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
 
 template <class T>
 T* SceneObject::GetInChildren(bool includeInactive) const {
@@ -103,7 +159,7 @@ std::vector<T*> SceneObject::GetAllInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !ActiveSelf()) return out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(c.get())) out.push_back(t);
+        if (auto* t = As<T>(c.get()); t && !IsComponentDestroyed(c.get())) out.push_back(t);
     for (auto* child : transform_.Children()) {
         auto more = child->Owner().GetAllInChildren<T>(includeInactive);
         out.insert(out.end(), more.begin(), more.end());

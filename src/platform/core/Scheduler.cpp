@@ -61,8 +61,18 @@ bool Scheduler::HasInvocation(const Component* owner, const std::string* key) co
 }
 
 void Scheduler::RunInvocations() {
-    // A callback may add or cancel invocations: walk a snapshot of the ids.
-    std::vector<std::uint64_t> ids;
+    // A callback may add or cancel invocations: walk a snapshot of the ids (kept between frames).
+    std::vector<std::uint64_t> nested;
+    auto& ids = walkingInvocations_ ? nested : invocationIds_;
+    struct Leave {
+        bool& flag;
+        bool outer;
+        ~Leave() {
+            if (outer) flag = false;
+        }
+    } leave{walkingInvocations_, !walkingInvocations_};
+    walkingInvocations_ = true;
+    ids.clear();
     for (auto& i : invocations_) ids.push_back(i.id);
     for (auto id : ids) {
         auto it =
@@ -71,14 +81,22 @@ void Scheduler::RunInvocations() {
         if (!it->owner->Owner().ActiveInHierarchy() || it->owner->IsDestroyed()) continue;
         double now = it->realtime ? runtime_.unscaledTime : runtime_.time;
         if (now + kEpsilon < it->due) continue;
-        std::function<void()> fn = it->fn;
-        if (it->period < 0) {
+        // The callback is moved out while it runs (it may cancel its own invocation) and a
+        // repeating one is put back afterwards if it is still listed.
+        std::function<void()> fn = std::move(it->fn);
+        const bool repeats = it->period >= 0;
+        if (!repeats) {
             invocations_.erase(it);
         } else {
             it->due += std::max(it->period, kShortestPeriod);
             if (it->due + kEpsilon < now) it->due = now + it->period;
         }
         fn();
+        if (repeats) {
+            auto back =
+                std::find_if(invocations_.begin(), invocations_.end(), [id](auto& i) { return i.id == id; });
+            if (back != invocations_.end() && !back->fn) back->fn = std::move(fn);
+        }
     }
 }
 
@@ -153,8 +171,18 @@ bool Scheduler::WaitOver(const RoutineWait& w) const {
 }
 
 void Scheduler::ResumeRoutines() {
-    // A routine may start or stop others: walk a snapshot of the ids.
-    std::vector<std::uint64_t> ids;
+    // A routine may start or stop others: walk a snapshot of the ids (kept between frames).
+    std::vector<std::uint64_t> nested;
+    auto& ids = walkingRoutines_ ? nested : routineIds_;
+    struct Leave {
+        bool& flag;
+        bool outer;
+        ~Leave() {
+            if (outer) flag = false;
+        }
+    } leave{walkingRoutines_, !walkingRoutines_};
+    walkingRoutines_ = true;
+    ids.clear();
     for (auto& r : routines_) ids.push_back(r.id);
     for (auto id : ids) {
         auto it = std::find_if(routines_.begin(), routines_.end(), [id](auto& r) { return r.id == id; });
@@ -180,6 +208,8 @@ void Scheduler::StopRoutine(RoutineHandle handle) {
 }
 
 void Scheduler::StopRoutinesOf(const Component* owner) {
+    if (std::none_of(routines_.begin(), routines_.end(), [owner](auto& r) { return r.owner == owner; }))
+        return;
     std::vector<std::uint64_t> ids;
     for (auto& r : routines_)
         if (r.owner == owner) ids.push_back(r.id);

@@ -91,6 +91,8 @@ private:
     std::vector<Routine::Handle> running_;
     std::vector<Routine::Handle> stoppedWhileRunning_;
     std::vector<Invocation> invocations_;
+    std::vector<std::uint64_t> invocationIds_, routineIds_;  // the snapshots of a frame's walks
+    bool walkingInvocations_ = false, walkingRoutines_ = false;
     std::uint64_t nextId_ = 1;
     Component* resumingOwner_ = nullptr;
 };

@@ -110,6 +110,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
+    owner_.RefreshActiveInHierarchy();
+    owner_.runtime_.StructureChanged();
     owner_.runtime_.OnActiveChanged(owner_, wasActive);
 }
 
@@ -137,6 +139,7 @@ void MoveTo(V& v, std::size_t from, std::size_t to) {
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
+    owner_.runtime_.StructureChanged();
     int from = GetSiblingIndex();
     if (parent_) {
         int n = static_cast<int>(parent_->children_.size());

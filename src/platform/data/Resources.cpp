@@ -73,7 +73,20 @@ std::optional<std::string> Resources::LoadTextFile(const std::filesystem::path& 
         spdlog::warn("file '{}' cannot be read", file.string());
         return std::nullopt;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole file where its size is known; a stream that cannot tell it is read through.
+    std::string text;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size >= 0) {
+        in.seekg(0, std::ios::beg);
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    } else {
+        in.clear();
+        in.seekg(0, std::ios::beg);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     if (in.bad()) {
         spdlog::warn("file '{}' could not be read to the end", file.string());
         return std::nullopt;

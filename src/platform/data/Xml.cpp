@@ -198,6 +198,17 @@ std::optional<XmlElement> XmlElement::FirstChild(std::string_view name) const {
 }
 
 std::string XmlElement::InnerXml() const {
+    // Plain text (nearly every word set) is joined as it is, without a stream.
+    std::string joined;
+    bool plain = true;
+    for (const pugi::xml_node& child : pugi::xml_node(node_).children()) {
+        if (child.type() != pugi::node_pcdata) {
+            plain = false;
+            break;
+        }
+        joined += child.value();
+    }
+    if (plain) return joined;
     std::ostringstream out;
     for (const pugi::xml_node& child : pugi::xml_node(node_).children()) {
         if (child.type() == pugi::node_pcdata) {

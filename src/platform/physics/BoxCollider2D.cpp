@@ -22,10 +22,10 @@ bool BoxCollider2D::FitShape(b2Shape& shape, Vec2 scale) const {
     return true;
 }
 
-std::vector<float> BoxCollider2D::Key(Vec2 scale) const {
+ShapeKey BoxCollider2D::Key(Vec2 scale) const {
     auto key = Collider2D::Key(scale);
-    key.push_back(size.x);
-    key.push_back(size.y);
+    key.Push(size.x);
+    key.Push(size.y);
     return key;
 }
 

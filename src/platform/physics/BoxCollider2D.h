@@ -4,7 +4,7 @@
 namespace engine {
 
 // An axis-aligned box in the object's space (it turns with the object).
-class BoxCollider2D : public Collider2D {
+class BoxCollider2D final : public Collider2D {
 public:
     Vec2 size{1, 1};
 
@@ -13,7 +13,7 @@ public:
 protected:
     std::unique_ptr<b2Shape> NewShape() const override;
     bool FitShape(b2Shape& shape, Vec2 scale) const override;
-    std::vector<float> Key(Vec2 scale) const override;
+    ShapeKey Key(Vec2 scale) const override;
 };
 
 }  // namespace engine

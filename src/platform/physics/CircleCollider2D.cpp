@@ -23,9 +23,9 @@ bool CircleCollider2D::FitShape(b2Shape& shape, Vec2 scale) const {
     return true;
 }
 
-std::vector<float> CircleCollider2D::Key(Vec2 scale) const {
+ShapeKey CircleCollider2D::Key(Vec2 scale) const {
     auto key = Collider2D::Key(scale);
-    key.push_back(radius);
+    key.Push(radius);
     return key;
 }
 

@@ -19,8 +19,12 @@ void Collider2D::OnDisable() {
     world_ = nullptr;
 }
 
-std::vector<float> Collider2D::Key(Vec2 scale) const {
-    return {scale.x, scale.y, offset.x, offset.y, isTrigger ? 1.0f : 0.0f, density, friction, bounciness};
+ShapeKey Collider2D::Key(Vec2 scale) const {
+    ShapeKey key;
+    for (float v :
+         {scale.x, scale.y, offset.x, offset.y, isTrigger ? 1.0f : 0.0f, density, friction, bounciness})
+        key.Push(v);
+    return key;
 }
 
 }  // namespace engine

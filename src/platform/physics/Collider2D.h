@@ -1,6 +1,6 @@
 #pragma once
+#include <array>
 #include <memory>
-#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -10,6 +10,15 @@ class b2Shape;
 namespace engine {
 
 class PhysicsWorld;
+
+// Everything a fixture is built from, compared step by step to notice changes; a fixed array, so
+// the comparison allocates nothing.
+struct ShapeKey {
+    std::array<float, 12> values{};
+    int count = 0;
+    void Push(float v) { values[static_cast<std::size_t>(count++)] = v; }
+    bool operator==(const ShapeKey&) const = default;
+};
 
 // A shape on its object's body (the object's Rigidbody2D, or a static body if
 // it has none). Sizes and the offset are in the object's local units and
@@ -34,7 +43,7 @@ protected:
     // Writes the scaled geometry into a shape made by NewShape; false when it is too small to touch.
     virtual bool FitShape(b2Shape& shape, Vec2 scale) const = 0;
     // Everything the fixture is built from, to notice changes.
-    virtual std::vector<float> Key(Vec2 scale) const;
+    virtual ShapeKey Key(Vec2 scale) const;
 
 private:
     PhysicsWorld* world_ = nullptr;

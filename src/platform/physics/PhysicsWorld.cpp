@@ -233,7 +233,7 @@ void PhysicsWorld::ApplyRigidbody(Entry& e) {
 bool PhysicsWorld::FitShape(Entry& e, Shape& s) {
     Vec3 lossy = s.collider->GetTransform().LossyScale();
     Vec2 scale{std::fabs(lossy.x), std::fabs(lossy.y)};
-    std::vector<float> key = s.collider->Key(scale);
+    const ShapeKey key = s.collider->Key(scale);
     if (s.fixture && key == s.key) return false;
     s.key = key;
     const Collider2D& c = *s.collider;
@@ -314,9 +314,13 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::DeliverContacts() {
     // Handlers may destroy objects or switch bodies off; OnObjectDestroyed
-    // blanks the pairs of an object that is going away.
-    auto pending = std::move(contacts_);
+    // blanks the pairs of an object that is going away. The two lists trade
+    // places, so a step's contacts are delivered without allocating.
+    std::vector<std::pair<SceneObject*, SceneObject*>> nested;
+    auto& pending = delivering_ ? nested : delivered_;
+    pending.swap(contacts_);
     contacts_.clear();
+    auto* outer = delivering_;
     delivering_ = &pending;
     for (std::size_t i = 0; i < pending.size(); ++i) {
         auto alive = [](SceneObject* o) { return o && !o->IsDestroyed(); };
@@ -325,7 +329,8 @@ void PhysicsWorld::DeliverContacts() {
         if (!alive(pending[i].first) || !alive(pending[i].second)) continue;
         runtime_.DeliverCollision(*pending[i].second, *pending[i].first);
     }
-    delivering_ = nullptr;
+    delivering_ = outer;
+    pending.clear();
 }
 
 void PhysicsWorld::OnObjectDestroyed(SceneObject* object) {
@@ -334,6 +339,7 @@ void PhysicsWorld::OnObjectDestroyed(SceneObject* object) {
             if (a == object || b == object) a = b = nullptr;
     };
     blank(contacts_);
+    blank(delivered_);
     if (delivering_) blank(*delivering_);
     if (Entry* e = EntryOf(object)) {
         if (e->rigidbody) e->rigidbody->world_ = nullptr;

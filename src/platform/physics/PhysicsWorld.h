@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/physics/Collider2D.h"
 
 class b2World;
 class b2Body;
@@ -70,7 +71,7 @@ private:
     struct Shape {
         Collider2D* collider;
         b2Fixture* fixture = nullptr;  // none while the scaled collider is too small to touch
-        std::vector<float> key;        // what the fixture was built from
+        ShapeKey key;                  // what the fixture was built from
         std::uint64_t order;
     };
     struct Entry {
@@ -100,7 +101,8 @@ private:
     std::unique_ptr<ContactRecorder> recorder_;
     std::vector<std::unique_ptr<Entry>> entries_;  // creation order keeps the steps reproducible
     std::unordered_map<const SceneObject*, Entry*> byObject_;
-    std::vector<std::pair<SceneObject*, SceneObject*>> contacts_;  // began during the step
+    std::vector<std::pair<SceneObject*, SceneObject*>> contacts_;   // began during the step
+    std::vector<std::pair<SceneObject*, SceneObject*>> delivered_;  // being handed to the objects
     std::vector<std::pair<SceneObject*, SceneObject*>>* delivering_ = nullptr;
     std::uint64_t nextOrder_ = 1;
     bool stepping_ = false;

@@ -14,7 +14,7 @@ enum class ForceMode2D { Force, Impulse };
 // A body for its object in the runtime's PhysicsWorld, there while the
 // component is enabled. The fields are read before every step, so they may be
 // changed at any time; velocity goes to the body at once.
-class Rigidbody2D : public Component {
+class Rigidbody2D final : public Component {
 public:
     BodyType bodyType = BodyType::Dynamic;
     float gravityScale = 1;

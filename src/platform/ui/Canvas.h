@@ -8,7 +8,7 @@ namespace engine {
 // units, 100 px to a unit, so the world camera's 10.8 x 19.2 units centred on
 // 0,0 show the whole design. UI and world objects (bubbles, flying letters)
 // can then be compared and tweened between directly.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     static constexpr float kDesignWidth = 1080;
     static constexpr float kDesignHeight = 1920;

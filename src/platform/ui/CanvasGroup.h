@@ -4,7 +4,7 @@
 namespace engine {
 
 // Fades and locks a whole UI subtree at once.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1;
     bool interactable = true;    // false: buttons below cannot be pressed (taps still stop here)

@@ -4,7 +4,7 @@
 namespace engine {
 
 // Children left to right (right to left with reverseArrangement).
-class HorizontalLayoutGroup : public LayoutGroup {
+class HorizontalLayoutGroup final : public LayoutGroup {
 public:
     bool IsVertical() const override { return false; }
 };

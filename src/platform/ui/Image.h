@@ -10,7 +10,7 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
 // A sprite (or a plain coloured rect when `sprite` is empty) filling the
 // object's RectTransform.
-class Image : public Component {
+class Image final : public Component {
 public:
     Color color = Color::White();
     std::string sprite;  // sprite name; empty draws a plain rect

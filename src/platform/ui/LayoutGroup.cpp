@@ -5,8 +5,10 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -22,20 +24,50 @@ float& Axis(Vec3& v, int axis) {
 }
 }  // namespace
 
+LayoutGroup* LayoutGroup::Of(Component* c) {
+    if (auto* h = SceneObject::As<HorizontalLayoutGroup>(c)) return h;
+    return SceneObject::As<VerticalLayoutGroup>(c);
+}
+
+template <class Fn>
+void LayoutGroup::ForLayoutChildren(Fn&& fn) const {
+    const auto& children = GetTransform().Children();
+    auto visit = [&](Transform* child) {
+        SceneObject& o = child->Owner();
+        if (!o.ActiveSelf() || o.IsDestroyed()) return true;
+        if (auto* rt = o.Get<RectTransform>()) return fn(*rt);
+        return true;
+    };
+    if (reverseArrangement) {
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (!visit(*it)) return;
+    } else {
+        for (Transform* child : children)
+            if (!visit(child)) return;
+    }
+}
+
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
-    for (Transform* child : GetTransform().Children()) {
-        SceneObject& o = child->Owner();
-        if (!o.ActiveSelf() || o.IsDestroyed()) continue;
-        if (auto* rt = o.Get<RectTransform>()) out.push_back(rt);
-    }
-    if (reverseArrangement) std::reverse(out.begin(), out.end());
+    ForLayoutChildren([&](RectTransform& rt) {
+        out.push_back(&rt);
+        return true;
+    });
     return out;
+}
+
+const std::vector<RectTransform*>& LayoutGroup::ChildrenNow() const {
+    children_.clear();
+    ForLayoutChildren([&](RectTransform& rt) {
+        children_.push_back(&rt);
+        return true;
+    });
+    return children_;
 }
 
 Vec2 LayoutGroup::ContentSize() const {
     int main = IsVertical() ? 1 : 0;
-    auto children = LayoutChildren();
+    const auto& children = ChildrenNow();
     Vec2 content;
     for (const RectTransform* c : children) {
         Axis(content, main) += Axis(c->size, main);
@@ -83,7 +115,7 @@ void LayoutGroup::PlaceAlong(int axis) {
         return axis == 0 ? edge + p * length : edge - (1 - p) * length;
     };
 
-    auto children = LayoutChildren();
+    const auto& children = ChildrenNow();
     const int n = static_cast<int>(children.size());
     if (n == 0) return;
     const bool alongAxis = axis == (IsVertical() ? 1 : 0);
@@ -110,38 +142,71 @@ void LayoutGroup::PlaceAlong(int axis) {
     }
 }
 
-LayoutGroup::Key LayoutGroup::CurrentKey() const {
-    Key k{};
-    for (const RectTransform* c : LayoutChildren()) k.children.push_back({c, c->size, c->pivot});
+void LayoutGroup::Remember() {
+    // The list keeps its room between rebuilds.
+    key_.children.clear();
+    ForLayoutChildren([&](const RectTransform& c) {
+        key_.children.push_back({&c, c.size, c.pivot});
+        return true;
+    });
     if (const auto* own = Get<RectTransform>()) {
-        k.size = own->size;
-        k.pivot = own->pivot;
+        key_.size = own->size;
+        key_.pivot = own->pivot;
+    } else {
+        key_.size = {};
+        key_.pivot = {};
     }
-    k.spacing = spacing;
-    k.padding = padding;
-    k.alignment = childAlignment;
-    k.controlWidth = childControlWidth;
-    k.controlHeight = childControlHeight;
-    k.reverse = reverseArrangement;
-    k.fit = fitToContent;
-    return k;
+    key_.spacing = spacing;
+    key_.padding = padding;
+    key_.alignment = childAlignment;
+    key_.controlWidth = childControlWidth;
+    key_.controlHeight = childControlHeight;
+    key_.reverse = reverseArrangement;
+    key_.fit = fitToContent;
+    hasKey_ = true;
 }
 
+// Compares what the group was last built from with what it sees now, in place: the late pass asks
+// every group every frame, and nearly always nothing moved.
 bool LayoutGroup::IsDirty() const {
-    return !hasKey_ || !(CurrentKey() == key_);
+    if (!hasKey_) return true;
+    Vec2 size, pivot;
+    if (const auto* own = Get<RectTransform>()) {
+        size = own->size;
+        pivot = own->pivot;
+    }
+    if (!(size == key_.size) || !(pivot == key_.pivot) || spacing != key_.spacing ||
+        !(padding == key_.padding) || childAlignment != key_.alignment ||
+        childControlWidth != key_.controlWidth || childControlHeight != key_.controlHeight ||
+        reverseArrangement != key_.reverse || fitToContent != key_.fit)
+        return true;
+    std::size_t i = 0;
+    bool same = true;
+    ForLayoutChildren([&](const RectTransform& c) {
+        same = i < key_.children.size() && key_.children[i] == ChildKey{&c, c.size, c.pivot};
+        ++i;
+        return same;
+    });
+    return !same || i != key_.children.size();
 }
 
 bool LayoutGroup::IsOutermost() const {
     for (const Transform* t = GetTransform().Parent(); t; t = t->Parent())
         for (const auto& c : t->Owner().Components())
-            if (auto* g = dynamic_cast<const LayoutGroup*>(c.get()); g && g->IsActiveAndEnabled())
-                return false;
+            if (const LayoutGroup* g = Of(c.get()); g && g->IsActiveAndEnabled()) return false;
     return true;
 }
 
 void LayoutGroup::LatePass() {
     if (!IsActiveAndEnabled() || !IsOutermost()) return;
-    LayoutRebuilder::RebuildDirty(Owner());
+    // The groups below are listed once for as long as the tree keeps its shape.
+    const std::uint64_t version = GetRuntime().StructureVersion();
+    if (!hasTree_ || treeVersion_ != version) {
+        LayoutRebuilder::CollectGroups(Owner(), innerFirst_, outerFirst_);
+        treeVersion_ = version;
+        hasTree_ = true;
+    }
+    LayoutRebuilder::RebuildDirty(innerFirst_, outerFirst_);
 }
 
 void LayoutGroup::OnEnable() {

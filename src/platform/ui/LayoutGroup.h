@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -60,7 +61,15 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    // The component as a layout group, or null; told by its class tag rather than a dynamic_cast.
+    static LayoutGroup* Of(Component* c);
+
 private:
+    // The two arrangements are the only kinds of group (Of relies on it).
+    friend class HorizontalLayoutGroup;
+    friend class VerticalLayoutGroup;
+    LayoutGroup() = default;
+
     friend class LayoutRebuilder;
     struct ChildKey {
         const RectTransform* rect;
@@ -76,17 +85,23 @@ private:
         bool controlWidth, controlHeight, reverse, fit;
         bool operator==(const Key&) const = default;
     };
-    Key CurrentKey() const;
-    void Remember() {
-        key_ = CurrentKey();
-        hasKey_ = true;
-    }
+    // Walks the children that take part, in placing order, without making a list.
+    template <class Fn>
+    void ForLayoutChildren(Fn&& fn) const;
+    void Remember();
+    // LayoutChildren into a list the group keeps, so a rebuild does not allocate.
+    const std::vector<RectTransform*>& ChildrenNow() const;
+    mutable std::vector<RectTransform*> children_;
     void PlaceAlong(int axis);
     bool IsOutermost() const;
     void LatePass();
 
     Key key_{};
     bool hasKey_ = false;
+    // The outermost group's lists of the groups below it (LayoutRebuilder::CollectGroups).
+    std::vector<LayoutGroup*> innerFirst_, outerFirst_;
+    std::uint64_t treeVersion_ = 0;
+    bool hasTree_ = false;
 };
 
 }  // namespace engine

@@ -8,10 +8,14 @@
 namespace engine {
 
 namespace {
+bool Live(const LayoutGroup& g) {
+    return g.Enabled() && !g.IsDestroyed();
+}
+
 template <class Fn>
 void ForEachGroupOn(SceneObject& o, Fn&& fn) {
     for (const auto& c : o.Components())
-        if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->Enabled() && !g->IsDestroyed()) fn(*g);
+        if (auto* g = LayoutGroup::Of(c.get()); g && Live(*g)) fn(*g);
 }
 
 bool TakesPart(const SceneObject& o) {
@@ -19,29 +23,33 @@ bool TakesPart(const SceneObject& o) {
 }
 }  // namespace
 
+void LayoutRebuilder::SizeAndPlace(LayoutGroup& g, bool force) {
+    if (force || g.IsDirty()) {
+        g.Rebuild();
+        g.Remember();
+    }
+}
+
+void LayoutRebuilder::PlaceAgain(LayoutGroup& g) {
+    if (g.IsDirty()) {
+        g.SetLayoutHorizontal();
+        g.SetLayoutVertical();
+        g.Remember();
+    }
+}
+
 // Innermost first: a group's size (fitted to its content) is known before
 // its parent group places it.
 void LayoutRebuilder::SizesAndPlaces(SceneObject& o, bool force) {
     for (Transform* child : o.GetTransform().Children())
         if (TakesPart(child->Owner())) SizesAndPlaces(child->Owner(), force);
-    ForEachGroupOn(o, [force](LayoutGroup& g) {
-        if (force || g.IsDirty()) {
-            g.Rebuild();
-            g.Remember();
-        }
-    });
+    ForEachGroupOn(o, [force](LayoutGroup& g) { SizeAndPlace(g, force); });
 }
 
 // Outermost first: a group whose size its parent group set places its
 // children again.
 void LayoutRebuilder::PlacesAgain(SceneObject& o) {
-    ForEachGroupOn(o, [](LayoutGroup& g) {
-        if (g.IsDirty()) {
-            g.SetLayoutHorizontal();
-            g.SetLayoutVertical();
-            g.Remember();
-        }
-    });
+    ForEachGroupOn(o, [](LayoutGroup& g) { PlaceAgain(g); });
     for (Transform* child : o.GetTransform().Children())
         if (TakesPart(child->Owner())) PlacesAgain(child->Owner());
 }
@@ -54,6 +62,35 @@ void LayoutRebuilder::ForceRebuildImmediate(RectTransform& root) {
 void LayoutRebuilder::RebuildDirty(SceneObject& root) {
     SizesAndPlaces(root, false);
     PlacesAgain(root);
+}
+
+// The same objects as the two walks above visit, in their orders: innermost first lists an
+// object's groups after its children's, outermost first before them.
+void LayoutRebuilder::Collect(SceneObject& o, std::vector<LayoutGroup*>& innerFirst,
+                              std::vector<LayoutGroup*>& outerFirst) {
+    const std::size_t at = outerFirst.size();
+    for (const auto& c : o.Components())
+        if (auto* g = LayoutGroup::Of(c.get())) outerFirst.push_back(g);
+    const std::size_t own = outerFirst.size() - at;
+    for (Transform* child : o.GetTransform().Children())
+        if (TakesPart(child->Owner())) Collect(child->Owner(), innerFirst, outerFirst);
+    innerFirst.insert(innerFirst.end(), outerFirst.begin() + static_cast<std::ptrdiff_t>(at),
+                      outerFirst.begin() + static_cast<std::ptrdiff_t>(at + own));
+}
+
+void LayoutRebuilder::CollectGroups(SceneObject& root, std::vector<LayoutGroup*>& innerFirst,
+                                    std::vector<LayoutGroup*>& outerFirst) {
+    innerFirst.clear();
+    outerFirst.clear();
+    Collect(root, innerFirst, outerFirst);
+}
+
+void LayoutRebuilder::RebuildDirty(const std::vector<LayoutGroup*>& innerFirst,
+                                   const std::vector<LayoutGroup*>& outerFirst) {
+    for (LayoutGroup* g : innerFirst)
+        if (Live(*g)) SizeAndPlace(*g, false);
+    for (LayoutGroup* g : outerFirst)
+        if (Live(*g)) PlaceAgain(*g);
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ struct Rect {
 
 // Size and pivot of a UI object, on top of its Transform (which keeps the
 // position). Under a canvas the local units are design pixels.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vec2 size;               // in the parent's units (design pixels under a canvas)
     Vec2 pivot{0.5f, 0.5f};  // 0,0 = bottom-left corner sits on the position

@@ -7,7 +7,7 @@
 namespace engine {
 
 // A sprite in the world (a letter bubble, say), centred on the object.
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     std::string sprite;
     Color color = Color::White();

@@ -9,7 +9,7 @@
 namespace engine {
 
 // A UI label inside the object's RectTransform.
-class Text : public Component {
+class Text final : public Component {
 public:
     std::string text;  // UTF-8
     Color color = Color::Black();

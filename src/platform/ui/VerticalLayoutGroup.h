@@ -4,7 +4,7 @@
 namespace engine {
 
 // Children top to bottom (bottom to top with reverseArrangement).
-class VerticalLayoutGroup : public LayoutGroup {
+class VerticalLayoutGroup final : public LayoutGroup {
 public:
     bool IsVertical() const override { return true; }
 };

@@ -8,7 +8,7 @@
 namespace engine {
 
 // Text in the world (the letters on a bubble), centred on the object.
-class WorldText : public Component {
+class WorldText final : public Component {
 public:
     std::string text;  // UTF-8
     Color color = Color::Black();

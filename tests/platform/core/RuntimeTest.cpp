@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Runtime.h"
@@ -423,4 +425,147 @@ TEST(RuntimeTeardown, DestroyingTheRuntimeRunsEveryDestroyHookSoInstancesClear) 
         ASSERT_NE(Single::instance, nullptr);
     }
     EXPECT_EQ(Single::instance, nullptr) << "a later runtime must not find a dangling instance";
+}
+
+// ---------------------------------------------------------------- the frame's walks
+
+namespace {
+
+// What ActiveInHierarchy must say, worked out the long way from the object's own flags up.
+bool ActiveUpTheChain(const SceneObject& o) {
+    for (const Transform* t = &o.GetTransform(); t; t = t->Parent())
+        if (!t->Owner().ActiveSelf()) return false;
+    return true;
+}
+
+struct Updates : Component {
+    std::vector<std::string>* log = nullptr;
+    std::string tag;
+    int updates = 0, fixedUpdates = 0;
+    void Update() override {
+        ++updates;
+        if (log) log->push_back(tag);
+    }
+    void FixedUpdate() override { ++fixedUpdates; }
+};
+struct StartsOnly : Component {
+    int starts = 0;
+    void Start() override { ++starts; }
+};
+struct NoHooks : Component {};
+
+}  // namespace
+
+// The flag is kept as objects change rather than worked out when asked: after every kind of change,
+// every object of the tree must still agree with its own flags and its parents'.
+TEST_F(RuntimeTest, ActiveInHierarchyFollowsEveryChangeOfTheTree) {
+    rt.RegisterScene("S", [](Scene& s) {
+        auto& a = s.Create("A");
+        auto& b = s.Create("B", a);
+        s.Create("C", b);
+        s.Create("D");
+    });
+    rt.RegisterScene("Next", [](Scene& s) { s.Create("N"); });
+    rt.LoadImmediately("S");
+    auto obj = [&](const char* path) { return rt.FindObject(path); };
+    SceneObject& a = *obj("A");
+    SceneObject& b = *obj("A/B");
+    SceneObject& c = *obj("A/B/C");
+    SceneObject& d = *obj("D");
+    SceneObject* late = nullptr;
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"root off", [&] { a.SetActive(false); }},
+        {"child made under an inactive parent", [&] { late = &rt.CreateObject("Late", &c.GetTransform()); }},
+        {"middle off while the root is off", [&] { b.SetActive(false); }},
+        {"root on, middle still off", [&] { a.SetActive(true); }},
+        {"moved out from under the inactive middle", [&] { c.GetTransform().SetParent(&d.GetTransform()); }},
+        {"moved under the inactive middle", [&] { d.GetTransform().SetParent(&b.GetTransform()); }},
+        {"made a root", [&] { d.GetTransform().SetParent(nullptr); }},
+        {"middle on", [&] { b.SetActive(true); }},
+        {"an inactive object kept across loads",
+         [&] {
+             d.SetActive(false);
+             rt.DontDestroyOnLoad(d);
+             rt.LoadImmediately("Next");
+         }},
+        {"and switched on again", [&] { d.SetActive(true); }},
+    };
+    for (const auto& [what, change] : steps) {
+        change();
+        std::vector<SceneObject*> all;
+        for (Scene* scene : {rt.ActiveScene(), &rt.PersistentScene()})
+            scene->ForEach([&](SceneObject& o) { all.push_back(&o); });
+        for (SceneObject* o : all)
+            EXPECT_EQ(o->ActiveInHierarchy(), ActiveUpTheChain(*o)) << what << ": " << o->Path();
+    }
+    ASSERT_NE(late, nullptr);
+    EXPECT_TRUE(late->ActiveInHierarchy());
+}
+
+// The frame's walks keep their lists between frames; each change of the tree must reach them.
+TEST_F(RuntimeTest, UpdatesFollowTheTreeAsItChangesBetweenFrames) {
+    std::vector<std::string> order;
+    rt.RegisterScene("S", [](Scene& s) {
+        s.Create("P");
+        s.Create("Q");
+    });
+    rt.LoadImmediately("S");
+    SceneObject& p = *rt.FindObject("P");
+    SceneObject& q = *rt.FindObject("Q");
+    auto& first = rt.CreateObject("First", &p.GetTransform()).Add<Updates>();
+    auto& second = rt.CreateObject("Second", &p.GetTransform()).Add<Updates>();
+    first.log = second.log = &order;
+    first.tag = "first";
+    second.tag = "second";
+    auto frame = [&] {
+        order.clear();
+        loop.AdvanceFrames(1);
+        return order;
+    };
+    using Order = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Order{"first", "second"}));
+    second.GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(frame(), (Order{"second", "first"})) << "hierarchy order follows a sibling move";
+    p.SetActive(false);
+    EXPECT_EQ(frame(), Order{}) << "an inactive parent stops both";
+    first.GetTransform().SetParent(&q.GetTransform());
+    EXPECT_EQ(frame(), Order{"first"}) << "moved out from under it, it updates again";
+    second.SetEnabled(false);
+    p.SetActive(true);
+    EXPECT_EQ(frame(), Order{"first"}) << "a disabled component stays out";
+    second.SetEnabled(true);
+    EXPECT_EQ(frame(), (Order{"second", "first"}));
+    rt.Destroy(first.Owner());
+    EXPECT_EQ(frame(), (Order{"second", "first"})) << "it goes at the end of the frame";
+    EXPECT_EQ(frame(), (Order{"second"})) << "and is called no more";
+}
+
+// Only classes with a hook are called for it, yet every component starts: HasStarted holds for a
+// component without hooks, and Start runs once for one that has only Start.
+TEST_F(RuntimeTest, EveryComponentStartsOnceWhateverHooksItsClassHas) {
+    auto& o = rt.CreateObject("O");
+    auto& bare = o.Add<NoHooks>();
+    auto& starts = o.Add<StartsOnly>();
+    auto& updates = o.Add<Updates>();
+    EXPECT_FALSE(bare.HasStarted());
+    loop.AdvanceSeconds(0.1);
+    EXPECT_TRUE(bare.HasStarted());
+    EXPECT_EQ(starts.starts, 1);
+    EXPECT_GT(updates.updates, 0);
+    EXPECT_GT(updates.fixedUpdates, 0);
+    // One added in the middle of a frame (by another's Update) starts and updates from the next one.
+    struct Adder : Component {
+        Updates* added = nullptr;
+        void Update() override {
+            if (!added) added = &Owner().Add<Updates>();
+        }
+    };
+    auto& adder = o.Add<Adder>();
+    loop.AdvanceFrames(1);
+    ASSERT_NE(adder.added, nullptr);
+    EXPECT_FALSE(adder.added->HasStarted());
+    EXPECT_EQ(adder.added->updates, 0);
+    loop.AdvanceFrames(1);
+    EXPECT_TRUE(adder.added->HasStarted());
+    EXPECT_EQ(adder.added->updates, 1);
 }

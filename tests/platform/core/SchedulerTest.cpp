@@ -180,3 +180,30 @@ TEST_F(SchedulerTest, ClearFreesSuspendedRoutinesWithoutResumingThem) {
     EXPECT_EQ(scheduler.RoutineCount(), 0u);
     EXPECT_EQ(scheduler.InvocationCount(), 0u);
 }
+
+// The callback of a repeat runs outside the list it lives in: it may cancel its own repeat (which
+// then never runs again) or add so much work that the list moves, and a repeat left alone goes on.
+TEST_F(SchedulerTest, ARepeatMayCancelItselfOrOutgrowTheListFromItsCallback) {
+    int selfCancelling = 0, growing = 0;
+    scheduler.AddInvocation(
+        owner, "self",
+        [&] {
+            ++selfCancelling;
+            scheduler.CancelInvocations(&owner, nullptr);
+        },
+        0, 0.1, false);
+    loop.AdvanceFrames(1);
+    scheduler.AddInvocation(
+        owner, "grow",
+        [&] {
+            ++growing;
+            for (int i = 0; i < 64; ++i)
+                scheduler.AddInvocation(
+                    owner, "later", [] {}, 100, -1, false);
+        },
+        0, 0, false);
+    loop.AdvanceFrames(3);
+    EXPECT_EQ(selfCancelling, 1);
+    EXPECT_EQ(growing, 3) << "a repeat with period 0 fires once a frame, its callback kept";
+    EXPECT_TRUE(scheduler.HasInvocation(&owner, nullptr));
+}

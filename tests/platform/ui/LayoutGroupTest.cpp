@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -225,5 +226,77 @@ TEST_F(NestedGrid, TweenedCellSizeIsLaidOutInTheSameFrame) {
     }
     EXPECT_FLOAT_EQ(lastCell->size.x, 200);
 }
+
+}  // namespace
+
+namespace {
+
+// Each change that moves the layout, made after a settled frame: the next frame's pass must notice
+// it, and so place everything where a forced rebuild would.
+struct ChangeCase {
+    std::string name;
+    std::function<void(HorizontalLayoutGroup&, std::vector<RectTransform*>&)> change;
+};
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LayoutNoticesChange : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(LayoutNoticesChange, TheNextFramePlacesAsAForcedRebuildWould) {
+    Runtime rt{std::make_unique<ManualClock>()};
+    RuntimeLoop loop{rt};
+    HorizontalLayoutGroup* group = nullptr;
+    std::vector<RectTransform*> cells;
+    rt.RegisterScene("S", [&](Scene& s) {
+        auto& o = s.Create("Row");
+        group = &o.Add<HorizontalLayoutGroup>();
+        group->spacing = 10;
+        o.Add<RectTransform>().size = {600, 200};
+        for (float w : {100.0f, 50.0f, 80.0f})
+            cells.push_back(&AddRect(s, "Cell", &o.GetTransform(), {w, 40}));
+    });
+    rt.LoadImmediately("S");
+    loop.AdvanceFrames(2);
+    GetParam().change(*group, cells);
+    loop.AdvanceFrames(1);
+    std::vector<Vec2> framed;
+    for (auto* c : cells) framed.push_back(XY(*c));
+    LayoutRebuilder::ForceRebuildImmediate(*group->Owner().Get<RectTransform>());
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        ExpectNear(framed[i], XY(*cells[i]), GetParam().name + ", cell " + std::to_string(i));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachInput, LayoutNoticesChange,
+    ::testing::Values(
+        ChangeCase{"child_size", [](auto&, auto& c) { c[0]->size.x = 200; }},
+        ChangeCase{"child_pivot",
+                   [](auto&, auto& c) {
+                       c[1]->pivot = {0, 1};
+                   }},
+        ChangeCase{"child_switched_off", [](auto&, auto& c) { c[1]->Owner().SetActive(false); }},
+        ChangeCase{"child_reordered", [](auto&, auto& c) { c[2]->GetTransform().SetAsFirstSibling(); }},
+        ChangeCase{"child_added",
+                   [](auto& g, auto& c) {
+                       c.push_back(&AddRect(*g.Owner().GetScene(), "Cell", &g.GetTransform(), {30, 40}));
+                   }},
+        ChangeCase{"reversed", [](auto& g, auto&) { g.reverseArrangement = true; }},
+        ChangeCase{"last_child_resized_when_reversed",
+                   [](auto& g, auto& c) {
+                       g.reverseArrangement = true;
+                       LayoutRebuilder::ForceRebuildImmediate(*g.Owner().template Get<RectTransform>());
+                       c[2]->size.x = 300;
+                   }},
+        ChangeCase{"spacing", [](auto& g, auto&) { g.spacing = 40; }},
+        ChangeCase{"padding", [](auto& g, auto&) { g.padding.left = 70; }},
+        ChangeCase{"alignment", [](auto& g, auto&) { g.childAlignment = TextAnchor::UpperLeft; }},
+        ChangeCase{"own_size", [](auto& g, auto&) { g.Owner().template Get<RectTransform>()->size.x = 300; }},
+        ChangeCase{"own_pivot",
+                   [](auto& g, auto&) {
+                       g.Owner().template Get<RectTransform>()->pivot = {0, 0};
+                   }},
+        ChangeCase{"controls_width", [](auto& g, auto&) { g.childControlWidth = true; }}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
