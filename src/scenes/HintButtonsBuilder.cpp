@@ -9,6 +9,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "rewards/WatchRewardedVideo.h"
 #include "scenes/ScreenKit.h"
 
 using engine::Color;
@@ -22,7 +23,7 @@ using screenkit::UiObject;
 
 namespace {
 
-constexpr float kHintBarY = -842;
+constexpr float kHintBarY = -756;  // leaves the bottom strip to the banner
 constexpr Color kHintButton = Color::Hex(0x34c3a0);
 constexpr Color kLabel = Color::Hex(0xc9c5e6);
 constexpr float kShakePixels = 22;
@@ -74,7 +75,11 @@ HintBarParts BuildHintBar(engine::Scene& scene, SceneObject& canvas) {
 }
 
 void WireHintButtons(const HintBarParts& hints, const HintWiring& wiring) {
-    auto refused = [bars = wiring.gemBars] { ShakeGemCounters(bars); };
+    // Too few gems: the counter says so, and the free-gems button shakes when it has a video to offer.
+    auto refused = [bars = wiring.gemBars, offer = wiring.videoOffer] {
+        ShakeGemCounters(bars);
+        if (offer) offer->ShakeButton();
+    };
 
     auto& letter = hints.takeALetter->Owner().Add<TakeALetter>();
     letter.createWordObjects = wiring.grid;

@@ -15,6 +15,7 @@ class CreateCircleWordObjects;
 class CreateWordObjects;
 class InputManager;
 class TutorialLessons;
+class WatchRewardedVideo;
 
 struct HintBarParts {
     engine::SceneObject* bar = nullptr;  // the lessons hide it; its first child holds the buttons
@@ -35,6 +36,7 @@ struct HintWiring {
     engine::SceneObject* hand = nullptr;        // the take-a-word's hand outside the lessons
     engine::Transform* handRest = nullptr;      // where that hand rests
     std::vector<engine::SceneObject*> gemBars;  // the upper bars whose gem counter shakes
+    WatchRewardedVideo* videoOffer = nullptr;   // a refused press points at the free-gems video
 };
 
 // Puts the hints on their buttons.

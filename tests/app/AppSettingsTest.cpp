@@ -35,3 +35,37 @@ TEST(AppSettings, MembersMissingOrBrokenKeepTheDefaults) {
         EXPECT_EQ(settings.supportMail, c.supportMail) << (c.file ? c.file : "no file");
     }
 }
+
+// The ad placements and the local network's behaviour: good values are taken, and each bad one
+// alone goes back to its default while the rest of the file still counts.
+TEST(AppSettings, AdValuesOutOfTheirRangeKeepTheirDefaults) {
+    const AdSettings defaults;
+    struct Case {
+        const char* ads;
+        std::string androidRewardedZone;
+        double fillRate;
+        double videoSeconds;
+    } cases[] = {
+        {R"({"androidRewardedZone":"0f0e0d0c-0b0a-4908-8706-050403020100","fillRate":0.25,"videoSeconds":5})",
+         "0f0e0d0c-0b0a-4908-8706-050403020100", 0.25, 5},
+        {R"({"androidRewardedZone":"not-a-uuid","fillRate":0.5})", defaults.androidRewardedZone, 0.5,
+         defaults.videoSeconds},
+        {R"({"androidRewardedZone":"0f0e0d0c-0b0a-4908-8706-05040302010g"})", defaults.androidRewardedZone,
+         defaults.fillRate, defaults.videoSeconds},
+        {R"({"androidRewardedZone":"0f0e0d0c0-b0a-4908-8706-050403020100"})", defaults.androidRewardedZone,
+         defaults.fillRate, defaults.videoSeconds},
+        {R"({"fillRate":1.5,"videoSeconds":-2})", defaults.androidRewardedZone, defaults.fillRate,
+         defaults.videoSeconds},
+        {R"({"fillRate":0,"videoSeconds":0})", defaults.androidRewardedZone, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string(R"({"supportMail":"help@studio.example","ads":)") + c.ads + "}";
+        AppSettings settings = AppSettings::Parse(text, "test settings");
+        EXPECT_EQ(settings.supportMail, "help@studio.example") << c.ads;
+        EXPECT_EQ(settings.ads.androidRewardedZone, c.androidRewardedZone) << c.ads;
+        EXPECT_EQ(settings.ads.Placements().androidRewardedZone, c.androidRewardedZone) << c.ads;
+        EXPECT_EQ(settings.ads.fillRate, c.fillRate) << c.ads;
+        EXPECT_EQ(settings.ads.Local().videoSeconds, c.videoSeconds) << c.ads;
+        EXPECT_EQ(settings.ads.iosAppId, defaults.iosAppId) << c.ads;
+    }
+}

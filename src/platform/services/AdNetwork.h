@@ -3,14 +3,17 @@
 // the main thread (a real binding queues them there); a show answers with shown/completed/dismissed.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
+// The placements and consent values the network starts with. Every id is a UUID text; the network
+// takes the Android or the iOS entry for the platform it runs on.
 struct AdNetworkConfig {
-    std::string appId;
-    std::string bannerZone;
-    std::string interstitialZone;
-    std::string rewardedZone;
+    std::string androidAppId, iosAppId;
+    std::string androidBannerZone, iosBannerZone;
+    std::string androidInterstitialZone, iosInterstitialZone;
+    std::string androidRewardedZone, iosRewardedZone;
     std::string userConsent = "1";
     std::string subjectToGdpr = "1";
 };
@@ -25,6 +28,7 @@ struct AdCallbacks {
     std::function<void(const std::string& network, double ecpm)> rewardedReady;
     std::function<void(const std::string& error)> rewardedFailed;
     std::function<void()> rewardedShown;
+    // Once per video watched to the end; never for one closed early.
     std::function<void()> rewardedCompleted;
     std::function<void()> rewardedDismissed;
 };
@@ -50,6 +54,16 @@ public:
     virtual void LoadRewardedVideo() = 0;
     virtual bool IsRewardedVideoReady() const = 0;
     virtual void ShowRewardedVideo() = 0;
+
+    // The application's lifecycle as the network wants to hear it.
+    virtual void OnPause() {}
+    virtual void OnStop() {}
+    virtual void OnStart() {}
+    virtual void OnResume() {}
+    virtual void OnDestroy() {}
+
+    // The network's own diagnostic screen for these zones.
+    virtual void StartTestSuite(const std::vector<std::string>& /*zoneIds*/) {}
 };
 
 }  // namespace engine

@@ -62,6 +62,11 @@ void RecordingAdNetwork::ShowRewardedVideo() {
     Call(callbacks.rewardedShown);
 }
 
+void RecordingAdNetwork::StartTestSuite(const std::vector<std::string>& zoneIds) {
+    calls.push_back("StartTestSuite");
+    testSuiteZones = zoneIds;
+}
+
 void RecordingAdNetwork::CompleteBannerLoad(const std::string& network, double ecpm) {
     bannerLoadPending = false;
     bannerLoaded = true;

@@ -29,6 +29,13 @@ public:
     void LoadRewardedVideo() override;
     bool IsRewardedVideoReady() const override { return rewardedReady; }
     void ShowRewardedVideo() override;
+    void OnPause() override { calls.push_back("OnPause"); }
+    void OnStop() override { calls.push_back("OnStop"); }
+    void OnStart() override { calls.push_back("OnStart"); }
+    void OnResume() override { calls.push_back("OnResume"); }
+    void OnDestroy() override { calls.push_back("OnDestroy"); }
+    void StartTestSuite(const std::vector<std::string>& zoneIds) override;
+    std::vector<std::string> testSuiteZones;
 
     // Answers to pending loads, as the network would deliver them later.
     void CompleteBannerLoad(const std::string& network = "test", double ecpm = 1.0);
