@@ -37,6 +37,7 @@ public:
     SentEvents& operator=(const SentEvents&) = delete;
 
     engine::RecordingAnalytics& Record() { return *record_; }
+    const engine::RecordingAnalytics& Record() const { return *record_; }
     void Clear() { record_->events.clear(); }
 
     int Count(std::string_view operation) const {
