@@ -1,0 +1,311 @@
+// The comfort options on played levels: reduced motion holds the bubbles and the title still,
+// shortens the flights and drops the confetti; colour-blind play marks found cells by more than
+// colour; larger text grows the labels within their boxes and gives their sizes back when it goes off.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/SimulatedInput.h"
+#include "board/CircleObjectPalette.h"
+#include "board/CircleWordObjectOnClick.h"
+#include "board/CreateCircleWordObjects.h"
+#include "board/CreateWordObjects.h"
+#include "board/InputManager.h"
+#include "board/WordCellData.h"
+#include "board/WordContainerData.h"
+#include "content/ComfortOptions.h"
+#include "content/Constants.h"
+#include "platform/core/Time.h"
+#include "platform/data/Text.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/qa/DriverHooks.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WorldText.h"
+#include "screens/CelebrationParticles.h"
+#include "screens/ComfortSwitch.h"
+#include "screens/LargerText.h"
+#include "support/game/GameHarness.h"
+
+namespace {
+
+// Screenshots when TESS_COMFORT_SHOTS names a folder (for looking at, not checked).
+void Shot(GameHarness& game, const std::string& name) {
+    const char* dir = std::getenv("TESS_COMFORT_SHOTS");
+    if (!dir) return;
+    engine::OffscreenRenderer shot(1080, 1920);
+    if (!shot.Ok()) return;
+    shot.DrawFrame(game.Runtime());
+    shot.SaveScreenshot(std::filesystem::path(dir) / (name + ".png"));
+}
+
+constexpr int kLevel = 4;  // from the fourth level on the title gives its shake
+constexpr std::uint32_t kSeed = 7;
+
+void StartLevel(GameHarness& game, std::initializer_list<const std::string*> options) {
+    game.Prefs().SetInt(Constants::tutorial, 3);
+    game.Prefs().SetInt(Constants::userLevel, kLevel);
+    for (const auto* key : options) game.Prefs().SetInt(*key, 1);
+    game.Seed(kSeed);
+    game.Load("GameScene");
+}
+
+std::vector<CircleWordObjectOnClick*> Bubbles(GameHarness& game) {
+    return game.Get<CreateCircleWordObjects>()->circleObjectsList;
+}
+
+// Taps the pieces of the level's first word; returns the word.
+WordContainerData* TapFirstWord(GameHarness& game) {
+    auto& [text, word] = game.Get<CreateWordObjects>()->wordContainers.front();
+    for (const auto& piece : word->syllableList) {
+        auto* bubble = engine::DriverHooks::findBubble(engine::Utf16ToUtf8(piece));
+        EXPECT_NE(bubble, nullptr) << engine::Utf16ToUtf8(piece);
+        if (!bubble) return word;
+        InputResult tap = SimulatedInput::Tap(game.Runtime(), *bubble);
+        EXPECT_TRUE(tap.ok) << tap.detail;
+    }
+    return word;
+}
+
+struct MotionSeen {
+    float titleTravel = 0;   // farthest the title went from where it started, first 4 s
+    float bubbleTravel = 0;  // farthest a bubble went between 3 s and 6 s
+    bool overlapping = false;
+    bool solvedWithinHalfASecond = false;
+};
+
+MotionSeen PlayAndWatch(bool reduced) {
+    GameHarness game;
+    if (reduced)
+        StartLevel(game, {&ComfortOptions::reducedMotionKey});
+    else
+        StartLevel(game, {});
+    MotionSeen seen;
+    auto* title = game.Get<CreateWordObjects>()->categoryText;
+    const float titleX = title->GetTransform().localPosition.x;
+    const double start = engine::Time::time();
+    while (engine::Time::time() - start < 3.0) {
+        game.Frames(1);
+        seen.titleTravel =
+            std::max(seen.titleTravel, std::abs(title->GetTransform().localPosition.x - titleX));
+    }
+    std::vector<engine::Vec3> at3;
+    for (auto* b : Bubbles(game)) at3.push_back(b->GetTransform().GetPosition());
+    while (engine::Time::time() - start < 6.0) {
+        game.Frames(1);
+        seen.titleTravel =
+            std::max(seen.titleTravel, std::abs(title->GetTransform().localPosition.x - titleX));
+    }
+    const auto bubbles = Bubbles(game);
+    for (std::size_t i = 0; i < bubbles.size(); ++i) {
+        const engine::Vec3 p = bubbles[i]->GetTransform().GetPosition();
+        seen.bubbleTravel = std::max(seen.bubbleTravel, std::hypot(p.x - at3[i].x, p.y - at3[i].y));
+        for (std::size_t j = i + 1; j < bubbles.size(); ++j) {
+            const engine::Vec3 q = bubbles[j]->GetTransform().GetPosition();
+            const float ri = bubbles[i]->Get<engine::CircleCollider2D>()->radius * bubbles[i]->startSize.x;
+            const float rj = bubbles[j]->Get<engine::CircleCollider2D>()->radius * bubbles[j]->startSize.x;
+            if (std::hypot(p.x - q.x, p.y - q.y) < ri + rj - 0.01f) seen.overlapping = true;
+        }
+    }
+    Shot(game, reduced ? "game_reduced_motion" : "game_everyday");
+    WordContainerData* word = TapFirstWord(game);
+    game.Advance(0.5);
+    seen.solvedWithinHalfASecond = word->isSolved;
+    return seen;
+}
+
+// Confetti pieces on show under the celebration's showers.
+int FallingConfetti(engine::SceneObject& particles) {
+    int shown = 0;
+    auto* confetti = particles.Get<CelebrationParticles>();
+    if (!confetti) return 0;
+    for (auto* shower : confetti->showers)
+        for (auto* piece : shower->GetTransform().Children())
+            if (piece->Owner().ActiveInHierarchy()) ++shown;
+    return shown;
+}
+
+}  // namespace
+
+TEST(ComfortPlay, ReducedMotionHoldsTheBoardStillAndQuickensTheFlights) {
+    const MotionSeen seen = PlayAndWatch(true);
+    EXPECT_EQ(seen.titleTravel, 0);
+    EXPECT_LT(seen.bubbleTravel, 1e-3f);
+    EXPECT_FALSE(seen.overlapping);
+    EXPECT_TRUE(seen.solvedWithinHalfASecond);
+}
+
+// The same level as everyone else plays it, to show what the option takes away.
+TEST(ComfortPlay, WithoutReducedMotionTheTitleShakesAndTheFlightsTakeTheirTime) {
+    const MotionSeen seen = PlayAndWatch(false);
+    EXPECT_GT(seen.titleTravel, 20);
+    EXPECT_FALSE(seen.solvedWithinHalfASecond);
+}
+
+// Every level done: the celebration of the last popup keeps its popup but throws no confetti, and
+// the confetti is back on the next celebration once the option is off again.
+TEST(ComfortPlay, ReducedMotionThrowsNoConfetti) {
+    GameHarness game;
+    game.Prefs().SetInt(Constants::tutorial, 3);
+    game.Prefs().SetInt(Constants::userLevel, 999999);
+    game.Prefs().SetInt(ComfortOptions::reducedMotionKey, 1);
+    game.Load("GameScene");
+    game.Advance(1.0);
+    auto* particles = game.Find("Particles");
+    ASSERT_NE(particles, nullptr);
+    ASSERT_TRUE(particles->ActiveSelf());
+    EXPECT_EQ(FallingConfetti(*particles), 0);
+
+    game.Prefs().SetInt(ComfortOptions::reducedMotionKey, 0);
+    particles->SetActive(false);
+    particles->SetActive(true);
+    game.Advance(0.5);
+    EXPECT_GT(FallingConfetti(*particles), 0);
+}
+
+// A found word shows a mark under each letter besides its colour, and takes the colour-blind faces.
+TEST(ComfortPlay, ColourBlindPlayMarksFoundCells) {
+    for (const bool colourBlind : {false, true}) {
+        SCOPED_TRACE(colourBlind ? "colour-blind" : "everyday");
+        GameHarness game;
+        if (colourBlind)
+            StartLevel(game, {&ComfortOptions::colorBlindKey});
+        else
+            StartLevel(game, {});
+        game.Advance(4.0);
+        WordContainerData* word = TapFirstWord(game);
+        if (colourBlind) Shot(game, "game_colour_blind_selected");
+        game.Advance(3.0);
+        ASSERT_TRUE(word->isSolved);
+        const auto& faces = colourBlind ? CircleObjectPalette::ColorBlind() : CircleObjectPalette::Standard();
+        const engine::Color face = game.Get<InputManager>()->CurrentPalette().circleColor;
+        EXPECT_NE(
+            std::find_if(faces.begin(), faces.end(), [&](const auto& p) { return p.circleColor == face; }),
+            faces.end());
+        for (auto* cell : word->containerWordCellsList) {
+            ASSERT_NE(cell->foundMark, nullptr);
+            EXPECT_EQ(cell->foundMark->ActiveInHierarchy(), colourBlind);
+            EXPECT_EQ(cell->image->color.r, face.r);
+        }
+        // Cells of words still to find carry no mark.
+        for (auto* cell : game.Get<CreateWordObjects>()->wordContainers.back().second->containerWordCellsList)
+            EXPECT_FALSE(cell->foundMark->ActiveSelf());
+        if (colourBlind) Shot(game, "game_colour_blind_found");
+    }
+}
+
+// A found mark does not follow a pooled cell into the next level.
+TEST(ComfortPlay, TheFoundMarkStaysWithItsLevel) {
+    GameHarness game;
+    StartLevel(game, {&ComfortOptions::colorBlindKey});
+    game.Advance(4.0);
+    WordContainerData* word = TapFirstWord(game);
+    game.Advance(3.0);
+    ASSERT_TRUE(word->isSolved);
+    game.Load("GameScene");
+    game.Advance(4.0);
+    for (auto* cell : game.Runtime().FindAllInActiveScene<WordCellData>(true))
+        if (!cell->isSolved) EXPECT_FALSE(cell->foundMark->ActiveSelf());
+}
+
+namespace {
+
+std::map<engine::Text*, float> LabelSizes(GameHarness& game) {
+    std::map<engine::Text*, float> sizes;
+    for (auto* text : game.Runtime().FindAllInActiveScene<engine::Text>(true)) sizes[text] = text->fontSize;
+    return sizes;
+}
+
+}  // namespace
+
+// Switched on in the options panel, larger text grows the menu's labels at once, each only as far as
+// its box holds it; switched off, every label has its own size back.
+TEST(ComfortPlay, LargerTextGrowsTheLabelsWithinTheirBoxes) {
+    GameHarness game;
+    game.Prefs().SetInt(Constants::tutorial, 3);
+    game.Load("MainMenuScene");
+    game.Advance(1.0);
+    const auto before = LabelSizes(game);
+    ASSERT_TRUE(game.Press("OptionsButton"));
+    game.Advance(1.0);
+    ASSERT_TRUE(game.Press("LargeTextButton"));
+    game.Frames(2);
+    EXPECT_TRUE(ComfortOptions::LargeText());
+    Shot(game, "options_large_text");
+
+    int grown = 0;
+    for (auto [text, size] : LabelSizes(game)) {
+        auto was = before.find(text);
+        if (was == before.end()) continue;
+        EXPECT_GE(size, was->second) << text->text;
+        EXPECT_LE(size, std::floor(was->second * ComfortOptions::kLargeTextScale)) << text->text;
+        if (size > was->second) {
+            ++grown;
+            EXPECT_TRUE(LargerText::Fits(text->text, size, text->Get<engine::RectTransform>()->size))
+                << text->text;
+        }
+    }
+    EXPECT_GT(grown, 10);
+    auto* play = game.Find("PlayButton");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(game.Press("LargeTextButton"));
+    game.Frames(2);
+    EXPECT_EQ(LabelSizes(game), before);
+}
+
+// In the game scene the grid's letters and the bubbles' letters grow too, where the cells allow.
+TEST(ComfortPlay, LargerTextGrowsTheBoardsLetters) {
+    float cellLetters[2] = {}, bubbleLetters[2] = {};
+    for (const bool large : {false, true}) {
+        GameHarness game;
+        if (large)
+            StartLevel(game, {&ComfortOptions::largeTextKey});
+        else
+            StartLevel(game, {});
+        game.Advance(4.0);
+        auto* word = game.Get<CreateWordObjects>()->wordContainers.front().second;
+        auto* letter = word->containerWordCellsList.front()->cellText;
+        cellLetters[large] = letter->fontSize;
+        EXPECT_TRUE(LargerText::Fits("W", letter->fontSize, letter->Get<engine::RectTransform>()->size));
+        auto* bubble = Bubbles(game).front();
+        bubbleLetters[large] = bubble->circleText->GetTransform().localScale.x * bubble->startSize.x;
+        if (large) Shot(game, "game_large_text");
+    }
+    EXPECT_GT(cellLetters[1], cellLetters[0]);
+    EXPECT_FLOAT_EQ(bubbleLetters[0], 1.0f);
+    EXPECT_FLOAT_EQ(bubbleLetters[1], ComfortOptions::kLargeTextScale);
+}
+
+// The three switches of the options panel: each flips its own stored choice and shows it by the
+// track's picture, not by the knob's place alone.
+TEST(ComfortPlay, OptionsPanelSwitchesFlipAndShowTheirState) {
+    GameHarness game;
+    game.Prefs().SetInt(Constants::tutorial, 3);
+    game.Load("MainMenuScene");
+    ASSERT_TRUE(game.Press("OptionsButton"));
+    game.Advance(1.0);
+    for (const char* name : {"ColorBlindButton", "ReducedMotionButton", "LargeTextButton"}) {
+        SCOPED_TRACE(name);
+        auto* object = game.Find(name);
+        ASSERT_NE(object, nullptr);
+        auto* toggle = object->Get<ComfortSwitch>();
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_FALSE(toggle->IsOn());
+        const std::string offTrack = toggle->track->sprite;
+        EXPECT_LT(toggle->knob->GetTransform().localPosition.x, 0);
+        ASSERT_TRUE(game.Press(name));
+        game.Advance(0.5);
+        EXPECT_TRUE(toggle->IsOn());
+        EXPECT_EQ(game.Prefs().GetInt(toggle->key, -1), 1);
+        EXPECT_NE(toggle->track->sprite, offTrack);
+        EXPECT_GT(toggle->knob->GetTransform().localPosition.x, 0);
+    }
+    Shot(game, "options_all_on");
+}
