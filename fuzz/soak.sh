@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The soak: the chaos bot plays LEVELS classic levels in all, alternating Turkish and English players,
-# each a fresh data folder with its own chaos seed, on an optimised build. Stops at the first broken
-# invariant (the bot names it) and prints levels, chaos events and wall time.
+# The soak: the chaos bot plays LEVELS levels in all, alternating Turkish and English players, each a
+# fresh data folder with its own chaos seed, on an optimised build. Each player starts with the
+# lessons and goes on with classic levels and the daily puzzles (on later days), hints, the wheel,
+# videos and ads, leaving, pausing and quitting. Stops at the first broken invariant (the bot names
+# it) and prints levels, daily puzzles, hints, chaos events and wall time.
 #
 #   fuzz/soak.sh LEVELS        (TESS_SOAK_BUILD: build folder, default build/soak;
 #                               TESS_SOAK_GAME: a game binary to use instead)
@@ -22,7 +24,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-played=0 events=0 seed=0
+played=0 events=0 seed=0 daily=0 letters=0 words=0
 start=$(date +%s)
 while [ "$played" -lt "$total" ]; do
   seed=$((seed + 1))
@@ -43,12 +45,18 @@ while [ "$played" -lt "$total" ]; do
   fi
   levels=$(printf '%s\n' "$summary" | sed -n 's/^bot: \([0-9]*\) levels.*/\1/p')
   chaos=$(printf '%s\n' "$summary" | sed -n 's/.* \([0-9]*\) chaos events.*/\1/p')
+  puzzles=$(printf '%s\n' "$summary" | sed -n 's/.* \([0-9]*\) daily puzzles.*/\1/p')
+  bought=$(printf '%s\n' "$summary" | sed -n 's/.* \([0-9]*\) letters and \([0-9]*\) words bought.*/\1 \2/p')
   played=$((played + ${levels:-0}))
   events=$((events + ${chaos:-0}))
+  daily=$((daily + ${puzzles:-0}))
+  letters=$((letters + $(echo "${bought:-0 0}" | cut -d' ' -f1)))
+  words=$((words + $(echo "${bought:-0 0}" | cut -d' ' -f2)))
   echo "soak: player $seed ($lang): $summary"
   if [ "${levels:-0}" -eq 0 ]; then
     echo "soak: player $seed played no level" >&2
     exit 1
   fi
 done
-echo "soak: $played levels, $events chaos events, $seed players (TR and EN), $(( $(date +%s) - start )) s, no broken invariant"
+echo "soak: $played levels ($daily of them daily puzzles), $letters letters and $words words bought," \
+  "$events chaos events, $seed players (TR and EN), $(( $(date +%s) - start )) s, no broken invariant"

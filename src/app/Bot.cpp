@@ -24,12 +24,15 @@
 #include "platform/data/Text.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/OffscreenRenderer.h"
+#include "platform/services/LocalAdNetwork.h"
+#include "platform/services/Services.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "rewards/Achievement.h"
 #include "rewards/AchievementObject.h"
 #include "rewards/AchievementsPanel.h"
+#include "rewards/WatchRewardedVideo.h"
 #include "rewards/WheelController.h"
 #include "rewards/WheelGift.h"
 #include "scenes/SplashSceneBuilder.h"
@@ -44,6 +47,7 @@ constexpr double kStartLimit = 30.0;  // seconds of game time from the splash to
 
 constexpr const char* kPlayButton = "Canvas/PlayButton";
 constexpr const char* kHomeButton = "Canvas/UpperInfoPanel/HomeButton";
+constexpr const char* kDailyHomeButton = "Canvas/DailyUpperInfoPanel/HomeButton";
 constexpr const char* kTurnButton = "PanelCanvas/WheelPanel/TurnButton";
 
 // Paths of the celebration screens, as the game scene authors them.
@@ -56,6 +60,47 @@ constexpr const char* kTakeALetter = "Canvas/HintBar/Buttons/TakeALetterButton";
 constexpr const char* kTakeAWord = "Canvas/HintBar/Buttons/TakeAWordButton";
 constexpr double kLessonLimit = 30.0;  // seconds of game time for a lesson to reach its end
 constexpr const char* kCongrats = "CelebrationCanvas/CongratsPopup";
+constexpr const char* kDailyButton = "Canvas/DailyButton";
+constexpr const char* kDailyPopup = "CelebrationCanvas/DailyGamePopup";
+constexpr const char* kDailyMenu = "CelebrationCanvas/DailyGamePopup/Card/MenuButton";
+constexpr const char* kVideoButton = "Canvas/HintBar/RewardedVideoButton";
+constexpr const char* kInterstitialClose = "AdCanvas/AdInterstitial/AdCloseButton";
+constexpr const char* kVideoClose = "AdCanvas/AdRewardedVideo/AdCloseButton";
+// Short ads that mostly fill, so a chaos run meets many of them.
+constexpr engine::LocalAdSettings kChaosAds{
+    .fillRate = 0.8, .loadSeconds = 0.5, .videoSeconds = 3, .closeAfterSeconds = 0.5, .seed = 7};
+
+engine::LocalAdNetwork* LocalAds() {
+    return dynamic_cast<engine::LocalAdNetwork*>(&engine::Services::Ads());
+}
+
+// The gift of the slice the disc stopped at: the disc turned by a slice's centre angle puts that
+// slice under the pin.
+int GiftUnderThePin(const WheelController& wheel) {
+    const std::size_t slices = wheel.innerWheel->ChildCount();
+    if (slices == 0) return 0;
+    const float step = 360.0f / static_cast<float>(slices);
+    float at = std::fmod(wheel.innerWheel->GetRotation(), 360.0f);
+    if (at < 0) at += 360.0f;
+    const auto index = static_cast<std::size_t>(std::lround((at - step / 2) / step)) % slices;
+    const auto* gift = wheel.innerWheel->GetChild(index)->Owner().Get<WheelGift>();
+    return gift ? std::atoi(gift->innerGift.c_str()) : 0;
+}
+
+// The day after `date`, across months and years.
+engine::Date NextDay(engine::Date date) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
+    const int last = kDays[date.month - 1] + (date.month == 2 && leap ? 1 : 0);
+    if (++date.day > last) {
+        date.day = 1;
+        if (++date.month > 12) {
+            date.month = 1;
+            ++date.year;
+        }
+    }
+    return date;
+}
 
 std::string Utf8(const std::u16string& s) {
     return engine::Utf16ToUtf8(s);
@@ -83,6 +128,23 @@ std::string StoreText(const engine::PreferenceStore& store) {
     return text;
 }
 
+// The level's words not found yet, in the grid's order.
+std::vector<std::u16string> UnsolvedWords(const CreateWordObjects* grid) {
+    std::vector<std::u16string> words;
+    if (grid)
+        for (const auto& [text, word] : grid->wordContainers)
+            if (!word->isSolved) words.push_back(text);
+    return words;
+}
+
+// Letter cells shown on the grid: those of found words and those that hints revealed.
+std::size_t ShownCells(const CreateWordObjects& grid) {
+    std::size_t shown = 0;
+    for (const auto& [text, word] : grid.wordContainers)
+        shown += word->containerWordCellsList.size() - word->GetUnsolvedWordCells().size();
+    return shown;
+}
+
 }  // namespace
 
 Bot::Bot(Options options) : options_(std::move(options)), chaos_(options_.chaos) {}
@@ -95,9 +157,19 @@ void Bot::Start() {
     boot_ = std::make_unique<Boot>(BootOptions{
         .storeFile = options_.dataDir / "prefs.sqlite3",
         .manualClock = true,
+        // The chaos run meets ads as a player does: interstitials to close and videos to watch.
+        .localAds = chaos_.On() ? std::optional(kChaosAds) : std::nullopt,
         .seed = seeded_ ? std::nullopt : options_.seed,
     });
     seeded_ = true;
+    // Every start plays on the bot's calendar: a return on a later day runs the daily rollover.
+    if (auto* clock = boot_->Loop().GetManualClock()) clock->SetDate(day_);
+    if (started_) books_.GameStartsOn(day_.DayOfYear());
+    if (!ledgerOpen_) {
+        ledgerOpen_ = true;
+        ledgerBaseRewards_ = boot_->Store().GetInt(ledgerRewardsKey);
+        ledgerBaseHints_ = boot_->Store().GetInt(ledgerHintsKey);
+    }
     // The awards are checked against the level system as the bot reads it, not as the game does.
     const std::string path = "LevelInfos/" + ContentLanguage::Code();
     const auto text = engine::Resources::LoadText(path);
@@ -120,7 +192,25 @@ bool Bot::OpenFromMenu() {
         return false;
     Advance(kFrame * 2);  // the menu's components have started
     if (!SpinTheWheel() || !CollectAwards()) return false;
-    if (!PressButton(kPlayButton, "the menu's play button opens classic play")) return false;
+    return EnterPlay();
+}
+
+// Classic play by the play button; with chaos, the daily puzzles by theirs while the day's run has
+// some left (a run left half-way is taken up again). A change of mode opens another level, so the
+// words found on the one left are not looked for.
+bool Bot::EnterPlay() {
+    const bool dailyWaits =
+        chaos_.On() && started_ && PlayerPrefs::GetInt(Constants::tutorial) >= 3 && books_.DailyOpen();
+    const Mode next =
+        dailyWaits && (mode_ == Mode::Daily || chaos_.PlayDaily()) ? Mode::Daily : Mode::Classic;
+    if (next != mode_) books_.LeftWith({});
+    mode_ = next;
+    if (mode_ == Mode::Daily) {
+        if (!PressButton(kDailyButton, "the menu's daily button opens the day's puzzles while some wait"))
+            return false;
+    } else if (!PressButton(kPlayButton, "the menu's play button opens classic play")) {
+        return false;
+    }
     return WaitUntil([this] { return Game().ActiveSceneName() == Constants::gameSceneName; }, kLevelLimit,
                      "the play button opening the game scene");
 }
@@ -135,7 +225,21 @@ void Bot::Stop() {
 
 void Bot::Restart() {
     Stop();
+    if (chaos_.NextDay()) {
+        day_ = NextDay(day_);
+        if (mode_ == Mode::Daily) books_.LeftWith({});  // the rollover skips the puzzle left half-way
+    }
     Start();
+}
+
+void Bot::WriteLedger() {
+    if (!ledgerOpen_ || !boot_) return;
+    const long long rewards = ledgerBaseRewards_ + books_.BookedRewards();
+    const long long hints = ledgerBaseHints_ + books_.BookedHints();
+    if (rewards != ledgerRewards_) PlayerPrefs::SetInt(ledgerRewardsKey, static_cast<int>(rewards));
+    if (hints != ledgerHints_) PlayerPrefs::SetInt(ledgerHintsKey, static_cast<int>(hints));
+    ledgerRewards_ = rewards;
+    ledgerHints_ = hints;
 }
 
 bool Bot::Fail(std::string what) {
@@ -144,6 +248,7 @@ bool Bot::Fail(std::string what) {
 }
 
 void Bot::Advance(double seconds) {
+    WriteLedger();  // committed by the frame that follows, with whatever the last press changed
     const int frames = std::max(1, static_cast<int>(seconds / kFrame + 0.5));
     boot_->Loop().AdvanceFrames(frames, kFrame);
     frames_ += frames;
@@ -164,6 +269,7 @@ bool Bot::Active(const char* path) {
 
 // A press as the UI makes it; a button that is missing or refuses breaks the named invariant.
 bool Bot::PressButton(const char* path, const std::string& invariant) {
+    if (!DismissAds()) return false;
     engine::SceneObject* button = Game().FindObject(path);
     const InputResult pressed =
         button ? SimulatedInput::Press(*button) : InputResult{false, "no such button"};
@@ -205,6 +311,8 @@ BotInvariants::Books Bot::Books() {
     now.storedLevel = PlayerPrefs::GetInt(Constants::userLevel);
     now.storedGems = PlayerPrefs::GetInt(Constants::totalBudget);
     now.shownGems = BudgetManager::instance ? BudgetManager::instance->targetBudget : now.storedGems;
+    now.storedDailyLevel = PlayerPrefs::GetInt(Constants::dailyGameLevel);
+    now.storedDailyTarget = PlayerPrefs::GetInt(Constants::dailyTargetLevel);
     return now;
 }
 
@@ -228,7 +336,85 @@ bool Bot::CheckLevelStart() {
     return Holds(books_.CheckLevelStart(Books(), completed_, board));
 }
 
+bool Bot::DismissAds() {
+    engine::LocalAdNetwork* ads = LocalAds();
+    if (!ads || ads->Presenting() == engine::LocalAdNetwork::Presentation::None) return true;
+    if (!WaitUntil([ads] { return ads->CanClose(); }, kLevelLimit, "an ad's close button showing"))
+        return false;
+    const bool video = ads->Presenting() == engine::LocalAdNetwork::Presentation::RewardedVideo;
+    if (!video && !shotInterstitial_) {
+        shotInterstitial_ = true;
+        Screenshot("ad-interstitial");
+    }
+    engine::SceneObject* close = Game().FindObject(video ? kVideoClose : kInterstitialClose);
+    const InputResult pressed = close ? SimulatedInput::Press(*close) : InputResult{false, "no such button"};
+    if (!pressed.ok) return Fail("an ad's close button closes it: " + pressed.detail);
+    if (ads->Presenting() != engine::LocalAdNetwork::Presentation::None)
+        return Fail("an ad's close button closes it");
+    return true;
+}
+
+// Plays the video that the last press started, to its end or only a third of it, and closes it.
+bool Bot::PlayVideo(bool toTheEnd) {
+    engine::LocalAdNetwork* ads = LocalAds();
+    if (!ads || ads->Presenting() != engine::LocalAdNetwork::Presentation::RewardedVideo)
+        return Fail("a press that asks for a ready video plays it");
+    Advance(ads->Settings().videoSeconds / 3);
+    if (!shotVideo_) {
+        shotVideo_ = true;
+        Screenshot("ad-video");
+    }
+    if (toTheEnd) {
+        if (!WaitUntil([ads] { return ads->SecondsLeft() <= 0; }, kLevelLimit, "a video playing to its end"))
+            return false;
+        Advance(kFrame);
+    }
+    engine::SceneObject* close = Game().FindObject(kVideoClose);
+    const InputResult pressed = close ? SimulatedInput::Press(*close) : InputResult{false, "no such button"};
+    if (!pressed.ok) return Fail("a video's close button closes it: " + pressed.detail);
+    return true;
+}
+
+bool Bot::MaybeWatchVideo() {
+    engine::LocalAdNetwork* ads = LocalAds();
+    engine::SceneObject* button = Game().FindObject(kVideoButton);
+    auto* offer = button ? button->Get<WatchRewardedVideo>() : nullptr;
+    if (!ads || !offer || !button->ActiveInHierarchy() || !offer->currentState ||
+        !ads->IsRewardedVideoReady())
+        return true;
+    const BotChaos::Video choice = chaos_.BetweenWordsVideo();
+    if (choice == BotChaos::Video::None) return true;
+    if (!PressButton(kVideoButton, "the free-gems button plays a video while one is ready")) return false;
+    const bool toTheEnd = choice == BotChaos::Video::WatchToTheEnd;
+    if (!PlayVideo(toTheEnd)) return false;
+    books_.RewardedVideo(toTheEnd);
+    return true;
+}
+
+// The wheel's offer of one more spin for a video: bought when the chaos watches a video to its end.
+bool Bot::MaybeBuyWheelSpin(WheelController& wheel) {
+    engine::LocalAdNetwork* ads = LocalAds();
+    if (!ads || !wheel.resumeWithRewardIcon || !wheel.resumeWithRewardIcon->ActiveSelf() ||
+        !ads->IsRewardedVideoReady())
+        return true;
+    if (!chaos_.BuyWheelSpin()) return true;
+    if (!shotWheelOffer_) {
+        shotWheelOffer_ = true;
+        Screenshot("wheel-video-spin");
+    }
+    const int chance = wheel.chance;
+    if (!PressButton(kTurnButton, "the wheel's video spin plays a video")) return false;
+    if (!PlayVideo(true)) return false;
+    if (wheel.chance != chance + 1) return Fail("a video watched for the wheel gives it one more spin");
+    if (!PressButton(kTurnButton, "the wheel spins again after its video")) return false;
+    if (!WaitUntil([&wheel] { return !wheel.turning; }, kLevelLimit, "the wheel paying its video spin"))
+        return false;
+    books_.RewardPaid(GiftUnderThePin(wheel));
+    return true;
+}
+
 bool Bot::TapPiece(const std::u16string& piece) {
+    if (!DismissAds()) return false;
     auto* input = Game().FindInActiveScene<InputManager>();
     for (int attempt = 0; attempt < 600; ++attempt) {
         for (auto* bubble : Game().FindAllInActiveScene<CircleWordObjectOnClick>()) {
@@ -277,15 +463,8 @@ bool Bot::SpinTheWheel() {
     if (!PressButton(kTurnButton, "the wheel's turn button spins while a spin waits")) return false;
     if (!WaitUntil([wheel] { return !wheel->turning; }, kLevelLimit, "the wheel paying its gift"))
         return false;
-    const std::size_t slices = wheel->innerWheel->ChildCount();
-    if (slices == 0) return true;
-    const float step = 360.0f / static_cast<float>(slices);
-    float at = std::fmod(wheel->innerWheel->GetRotation(), 360.0f);
-    if (at < 0) at += 360.0f;
-    const auto index = static_cast<std::size_t>(std::lround((at - step / 2) / step)) % slices;
-    const auto* gift = wheel->innerWheel->GetChild(index)->Owner().Get<WheelGift>();
-    books_.RewardPaid(gift ? std::atoi(gift->innerGift.c_str()) : 0);
-    return true;
+    books_.RewardPaid(GiftUnderThePin(*wheel));
+    return MaybeBuyWheelSpin(*wheel);
 }
 
 // Every award waiting in the achievements panel is collected, and booked by the authored award of
@@ -310,7 +489,9 @@ bool Bot::CollectAwards() {
 // Home, then play again: the game scene's one way to the menu and back, as the player takes it.
 bool Bot::LeaveToMenuAndBack() {
     books_.LeftWith(SolvedWords());
-    if (!PressButton(kHomeButton, "the game scene's home button leads to the menu")) return false;
+    if (!PressButton(mode_ == Mode::Daily ? kDailyHomeButton : kHomeButton,
+                     "the game scene's home button leads to the menu"))
+        return false;
     return OpenFromMenu();
 }
 
@@ -354,8 +535,13 @@ void Bot::Screenshot(const std::string& suffix) {
 
 Bot::Outcome Bot::FinishLevel() {
     // The rules of the game, not what the screens show: one level up, and the inner category's award
-    // when this level finishes one.
-    books_.LevelCompleted();
+    // when this level finishes one; in daily play one puzzle on, and the day's award with the last.
+    if (mode_ == Mode::Daily) {
+        books_.DailyPuzzleCompleted();
+        ++daily_;
+    } else {
+        books_.LevelCompleted();
+    }
 
     const auto* scene = Game().ActiveScene();
     bool reloaded = false;
@@ -370,6 +556,7 @@ Bot::Outcome Bot::FinishLevel() {
             ++completed_;  // the last level of the game, completed
             return Outcome::GameOver;
         }
+        if (Active(kDailyPopup)) return DailyRunDone() ? Outcome::Completed : Outcome::Broken;
         if (Active(kCongrats)) {
             if (congratsShown < 0) congratsShown = waited;
             if (!shotCongrats_ && waited - congratsShown > 1.1) {
@@ -447,22 +634,105 @@ Bot::Outcome Bot::PlayLevel() {
     if (auto lesson = FollowLessons()) return *lesson;
     if (!WaitForLevel() || !CheckLevelStart()) return Outcome::Broken;
     if (Active(kGameOver)) return Outcome::GameOver;
-    auto* grid = Game().FindInActiveScene<CreateWordObjects>();
-    std::vector<std::u16string> words;
-    for (const auto& [text, word] : grid->wordContainers)
-        if (!word->isSolved) words.push_back(text);
-    if (words.empty()) return Outcome::Left;  // restored fully solved: the controller moves on by itself
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const bool last = i + 1 == words.size();
+    // Restored fully solved: the controller moves on by itself.
+    if (UnsolvedWords(Game().FindInActiveScene<CreateWordObjects>()).empty()) return Outcome::Left;
+    for (;;) {
         if (!MaybeChaosBetweenWords()) return Outcome::Left;
+        if (!MaybeWatchVideo()) return Outcome::Broken;
         if (!failure_.empty()) return Outcome::Broken;
-        if (!SpellWord(words[i])) return Outcome::Broken;
-        if (last) return FinishLevel();
+        const BotChaos::Hint hint = chaos_.HintBetweenWords();
+        if (hint == BotChaos::Hint::TakeALetter && !TakeALetter()) return Outcome::Broken;
+        if (hint == BotChaos::Hint::TakeAWord && !TakeAWord()) return Outcome::Broken;
+        // The words are counted again each time: a word bought may have been the last.
+        const auto words = UnsolvedWords(Game().FindInActiveScene<CreateWordObjects>());
+        if (words.empty()) return FinishLevel();
+        if (!SpellWord(words.front())) return Outcome::Broken;
+        if (words.size() == 1) return FinishLevel();
         auto* input = Game().FindInActiveScene<InputManager>();
         if (!WaitUntil([input] { return !input->isAnimationPlay; }, kLevelLimit, "finishing a found word"))
             return Outcome::Broken;
     }
-    return Outcome::Broken;
+}
+
+// One letter for 100 gems: a hidden cell shows, and the balance drops by the cost, when the balance
+// pays and some word still hides a letter; otherwise nothing changes.
+bool Bot::TakeALetter() {
+    // The lessons' level hides the hints it has not taught yet, or no longer teaches.
+    if (engine::SceneObject* button = Game().FindObject(kTakeALetter);
+        !button || !button->ActiveInHierarchy())
+        return true;
+    auto* grid = Game().FindInActiveScene<CreateWordObjects>();
+    if (!grid) return Fail("the game scene has its grid");
+    bool hidden = false;
+    for (const auto& [text, word] : grid->wordContainers)
+        if (!word->isSolved && !word->GetUnsolvedWordCells().empty()) hidden = true;
+    const int balance = BudgetManager::instance ? BudgetManager::instance->targetBudget : 0;
+    const bool pays = hidden && balance >= Constants::takeALetterCost;
+    const std::size_t before = ShownCells(*grid);
+    if (!PressButton(kTakeALetter, "the take-a-letter button can be pressed between words")) return false;
+    if (pays) {
+        books_.HintBought(Constants::takeALetterCost);
+        ++letters_;
+    }
+    const std::size_t after = ShownCells(*grid);
+    if (after != before + (pays ? 1 : 0))
+        return Fail("a letter bought shows exactly one hidden cell, and one refused none: " +
+                    std::to_string(after - before) + " shown with " + std::to_string(balance) + " gems");
+    return CheckBooks();
+}
+
+// One word for 300 gems: played out through the input, the balance down by the cost; refused, the
+// balance and the board stay as they were.
+bool Bot::TakeAWord() {
+    if (engine::SceneObject* button = Game().FindObject(kTakeAWord); !button || !button->ActiveInHierarchy())
+        return true;
+    auto* grid = Game().FindInActiveScene<CreateWordObjects>();
+    auto* input = Game().FindInActiveScene<InputManager>();
+    if (!grid || !input) return Fail("the game scene has its grid and input");
+    const auto unsolved = UnsolvedWords(grid);
+    if (unsolved.empty()) return true;
+    // When a word's pieces pass through another word on the way, the hint may find that one
+    // instead; otherwise the word it plays out must be found.
+    bool mustFind = true;
+    for (const auto& text : unsolved) {
+        std::set<std::u16string> others;
+        for (const auto& [other, data] : grid->wordContainers)
+            if (other != text) others.insert(other);
+        if (BotSolver::PassesThrough(grid->FindWord(text)->syllableList, others)) mustFind = false;
+    }
+    const int balance = BudgetManager::instance ? BudgetManager::instance->targetBudget : 0;
+    const bool pays = balance >= Constants::takeAWordCost;
+    if (!PressButton(kTakeAWord, "the take-a-word button can be pressed between words")) return false;
+    if (pays) {
+        books_.HintBought(Constants::takeAWordCost);
+        ++wordsTaken_;
+    }
+    if (!CheckBooks()) return false;
+    if (!pays) return true;
+    if (!WaitUntil([&] { return !input->isAnimationPlay || UnsolvedWords(grid).empty(); }, kLevelLimit,
+                   "a word bought being played out"))
+        return false;
+    if (mustFind && UnsolvedWords(grid).size() >= unsolved.size())
+        return Fail("a word bought is found: none of the level's " + std::to_string(unsolved.size()) +
+                    " unfound words was");
+    return true;
+}
+
+// The day's last puzzle is done: its popup leads to the menu, the books hold there, and classic play
+// goes on until a later day opens the next run.
+bool Bot::DailyRunDone() {
+    Advance(0.6);  // the popup fades in before its button takes a press
+    if (!PressButton(kDailyMenu, "the daily-run popup's menu button leads to the menu")) return false;
+    if (!WaitUntil(
+            [this] {
+                return Game().ActiveSceneName() == Constants::mainSceneName && !Game().IsLoadPending();
+            },
+            kLevelLimit, "the daily-run popup's menu button reaching the menu"))
+        return false;
+    if (!CheckBooks()) return false;
+    mode_ = Mode::Classic;
+    books_.LeftWith({});
+    return OpenFromMenu();
 }
 
 void Bot::ShowProgress() const {
@@ -477,6 +747,10 @@ void Bot::ShowProgress() const {
 int Bot::Run() {
     Start();
     books_.Begin(PlayerPrefs::GetInt(Constants::userLevel), PlayerPrefs::GetInt(Constants::totalBudget));
+    books_.BeginDaily(PlayerPrefs::GetInt(Constants::dailyGameLevel),
+                      PlayerPrefs::GetInt(Constants::dailyTargetLevel),
+                      PlayerPrefs::GetInt(Constants::dailyGameToday));
+    started_ = true;
     const auto began = std::chrono::steady_clock::now();
     bool gameOver = false;
     ShowProgress();
@@ -507,7 +781,9 @@ int Bot::Run() {
     }
     std::cout << "bot: " << completed_ << " levels in " << seconds << " s (" << levelsPerSecond_
               << " levels/s, " << frames_ << " frames";
-    if (chaos_.On()) std::cout << ", " << chaos_.Events() << " chaos events";
+    if (chaos_.On())
+        std::cout << ", " << chaos_.Events() << " chaos events, " << daily_ << " daily puzzles, " << letters_
+                  << " letters and " << wordsTaken_ << " words bought";
     std::cout << ")" << (gameOver ? "; every level is done" : "") << "\n";
     return 0;
 }

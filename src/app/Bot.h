@@ -2,7 +2,8 @@
 // The soak test and throughput benchmark: plays classic levels headless from the progress stored in
 // the data folder, by tapping the bubbles that spell each word through the real input, with time
 // advanced as fast as the machine allows. With a chaos seed it also leaves levels half-way, pauses,
-// and quits and starts again at random moments, checking as it goes that nothing is lost.
+// and quits and starts again at random moments, buys hints, plays the daily puzzles and comes back
+// on later days, checking as it goes that nothing is lost.
 //
 // This is the runner: it starts the game through the boot, moves between scenes only by the
 // buttons a player presses, and leaves to its parts what can be tried on its own: the taps that
@@ -18,6 +19,8 @@
 #include "app/Boot.h"
 #include "app/BotChaos.h"
 #include "app/BotInvariants.h"
+
+class WheelController;
 
 class Bot {
 public:
@@ -47,6 +50,13 @@ public:
     }
 
     int CompletedLevels() const { return completed_; }
+    // The store keys of the bot's ledger (see WriteLedger).
+    static constexpr const char* ledgerRewardsKey = "BotBookedRewards";
+    static constexpr const char* ledgerHintsKey = "BotBookedHints";
+    // Of the completed levels, those of the daily run; and the hints bought, of each kind.
+    int DailyPuzzles() const { return daily_; }
+    int LettersTaken() const { return letters_; }
+    int WordsTaken() const { return wordsTaken_; }
     double LevelsPerSecond() const { return levelsPerSecond_; }
     const std::string& Failure() const { return failure_; }
     // Fingerprints of where the last run ended: every value of the saved store, and the state of the
@@ -56,6 +66,7 @@ public:
 
 private:
     enum class Outcome { Playing, Completed, Left, GameOver, Broken };
+    enum class Mode { Classic, Daily };
 
     // Boots the game as a player starts it: splash, loading, menu, then play.
     void Start();
@@ -76,6 +87,22 @@ private:
     bool TapPiece(const std::u16string& piece);
     Outcome FinishLevel();
     bool MaybeChaosBetweenWords();
+    // A video from the free-gems button, watched to the end or closed early, as the chaos decides.
+    bool MaybeWatchVideo();
+    bool MaybeBuyWheelSpin(WheelController& wheel);
+    bool PlayVideo(bool toTheEnd);
+    // Closes a full-screen ad that covers the game, as a player would, once it can be closed.
+    bool DismissAds();
+    bool TakeALetter();
+    bool TakeAWord();
+    // From the menu into the mode the bot plays next (the daily puzzles while they wait, by chance).
+    bool EnterPlay();
+    // The daily run's popup: back to the menu, and on with classic play.
+    bool DailyRunDone();
+    // What the bot booked itself (rewards it collected, hints it bought) goes into the store before
+    // the next frame, so it is committed with the balance it changed: a test that kills the game can
+    // reckon the balance from what was committed.
+    void WriteLedger();
     bool LeaveToMenuAndBack();
     bool SpinTheWheel();
     bool CollectAwards();
@@ -93,10 +120,17 @@ private:
     std::unique_ptr<Boot> boot_;
     BotChaos chaos_;
     BotInvariants books_;
-    bool seeded_ = false;  // the seed goes in once per run; a restart keeps drawing from it
+    bool seeded_ = false;   // the seed goes in once per run; a restart keeps drawing from it
+    bool started_ = false;  // the books have begun, so a later start is a return to the game
+    Mode mode_ = Mode::Classic;
+    engine::Date day_{2026, 1, 1};                           // the calendar date of the current start
+    bool ledgerOpen_ = false;                                // the stored ledger has been read
+    long long ledgerBaseRewards_ = 0, ledgerBaseHints_ = 0;  // as stored when the run began
+    long long ledgerRewards_ = -1, ledgerHints_ = -1;        // as last written
 
-    int completed_ = 0;
+    int completed_ = 0, daily_ = 0, letters_ = 0, wordsTaken_ = 0;
     bool shotCongrats_ = false, shotInner_ = false;
+    bool shotInterstitial_ = false, shotVideo_ = false, shotWheelOffer_ = false;
     double levelsPerSecond_ = 0;
     std::string failure_;
     long frames_ = 0;

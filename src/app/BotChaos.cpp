@@ -26,10 +26,46 @@ BotChaos::Move BotChaos::BetweenWords() {
     return move;
 }
 
+BotChaos::Video BotChaos::BetweenWordsVideo() {
+    if (!on_) return Video::None;
+    const double roll = Draw();
+    Video video = Video::None;
+    if (roll < 0.08)
+        video = Video::WatchToTheEnd;
+    else if (roll < 0.12)
+        video = Video::CloseEarly;
+    if (video != Video::None) ++events_;
+    return video;
+}
+
+bool BotChaos::BuyWheelSpin() {
+    return Roll(0.5);
+}
+
 bool BotChaos::QuitDuringCelebration() {
     return Roll(0.1);
 }
 
 bool BotChaos::QuitOnInnerPopup() {
     return Roll(0.2);
+}
+
+BotChaos::Hint BotChaos::HintBetweenWords() {
+    if (!on_) return Hint::None;
+    const double roll = Draw();
+    Hint hint = Hint::None;
+    if (roll < 0.06)
+        hint = Hint::TakeALetter;
+    else if (roll < 0.09)
+        hint = Hint::TakeAWord;
+    if (hint != Hint::None) ++events_;
+    return hint;
+}
+
+bool BotChaos::PlayDaily() {
+    return Roll(0.5);
+}
+
+bool BotChaos::NextDay() {
+    return Roll(0.3);
 }

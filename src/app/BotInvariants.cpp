@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "content/Constants.h"
 #include "platform/data/Text.h"
 
 BotInvariants::BotInvariants(LevelSystemInfo levelSystem)
@@ -46,9 +47,45 @@ void BotInvariants::LevelCompleted() {
 }
 
 void BotInvariants::RewardPaid(int gems) {
+    bookedRewards_ += gems;
     // The balance saturates rather than wrapping; so do the books.
     expectedGems_ = static_cast<int>(
         std::min<long long>(static_cast<long long>(expectedGems_) + gems, std::numeric_limits<int>::max()));
+}
+
+void BotInvariants::HintBought(int gems) {
+    expectedGems_ -= gems;
+    bookedHints_ += gems;
+}
+
+void BotInvariants::BeginDaily(int storedDailyLevel, int storedDailyTarget, int storedToday) {
+    dailyBooks_ = true;
+    expectedDailyLevel_ = storedDailyLevel;
+    expectedDailyTarget_ = storedDailyTarget;
+    expectedToday_ = storedToday;
+}
+
+void BotInvariants::DailyPuzzleCompleted() {
+    expectedDailyLevel_ += 1;
+    // The run's award is the game's to pay, as a level's is: booked here, not in the bot's ledger.
+    if (expectedDailyLevel_ == expectedDailyTarget_)
+        expectedGems_ = static_cast<int>(std::min<long long>(
+            static_cast<long long>(expectedGems_) + Constants::dailyAward, std::numeric_limits<int>::max()));
+    expectedFound_.clear();
+}
+
+bool BotInvariants::GameStartsOn(int dayOfYear) {
+    if (dayOfYear == 1 && expectedToday_ != 1) expectedToday_ = 0;  // a new year
+    if (expectedToday_ >= dayOfYear) return false;
+    expectedToday_ = dayOfYear;
+    // A run left unfinished skips the puzzle it stopped at; either way the new day has five.
+    if (expectedDailyLevel_ < expectedDailyTarget_) expectedDailyLevel_ += 1;
+    expectedDailyTarget_ = expectedDailyLevel_ + 5;
+    return true;
+}
+
+void BotInvariants::RewardedVideo(bool watchedToTheEnd) {
+    if (watchedToTheEnd) RewardPaid(Constants::rewardedVideoAward);
 }
 
 std::optional<std::string> BotInvariants::CheckBooks(const Books& now, int completedLevels) const {
@@ -63,6 +100,13 @@ std::optional<std::string> BotInvariants::CheckBooks(const Books& now, int compl
         return "the gem balance equals the start balance plus every award paid: stored " +
                std::to_string(now.storedGems) + ", shown " + std::to_string(now.shownGems) + ", expected " +
                std::to_string(expectedGems_);
+    if (dailyBooks_ &&
+        (now.storedDailyLevel != expectedDailyLevel_ || now.storedDailyTarget != expectedDailyTarget_))
+        return "the daily run moves one puzzle per puzzle solved and five more each new day: "
+               "\"DailyGameUserLevel\" " +
+               std::to_string(now.storedDailyLevel) + " of target " + std::to_string(now.storedDailyTarget) +
+               ", expected " + std::to_string(expectedDailyLevel_) + " of " +
+               std::to_string(expectedDailyTarget_);
     return std::nullopt;
 }
 

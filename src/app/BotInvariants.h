@@ -13,9 +13,11 @@ class BotInvariants {
 public:
     // The stored progress as a level opens or the run ends.
     struct Books {
-        int storedLevel = 0;  // "UserLevel"
-        int storedGems = 0;   // "TotalBudget"
-        int shownGems = 0;    // the gem balance the game holds
+        int storedLevel = 0;        // "UserLevel"
+        int storedGems = 0;         // "TotalBudget"
+        int shownGems = 0;          // the gem balance the game holds
+        int storedDailyLevel = 0;   // "DailyGameUserLevel"
+        int storedDailyTarget = 0;  // "DailyTargetUserLevel"
     };
     // The board of a level that has just opened.
     struct Board {
@@ -42,11 +44,26 @@ public:
     void LevelCompleted();
     // Gems paid outside the levels: the wheel's gift, an achievement's star.
     void RewardPaid(int gems);
+    // A rewarded video for gems: played to the end it pays its award, closed early nothing.
+    void RewardedVideo(bool watchedToTheEnd);
+    // Gems spent on a hint the balance could pay for.
+    void HintBought(int gems);
+
+    // The daily books start from the stored daily run; until then only classic play is checked.
+    void BeginDaily(int storedDailyLevel, int storedDailyTarget, int storedToday);
+    // A daily puzzle was completed: one puzzle on, and the daily award when it ends the day's run.
+    void DailyPuzzleCompleted();
+    // The game starts on `dayOfYear` (1 to 366): the day's rollover, reckoned from its rules alone.
+    // True when it opens a new day.
+    bool GameStartsOn(int dayOfYear);
+    // The day's run still has puzzles left.
+    bool DailyOpen() const { return expectedDailyLevel_ < expectedDailyTarget_; }
     // The level is left with these words found; they must come back found when it opens again.
     void LeftWith(std::set<std::u16string> found) { expectedFound_ = std::move(found); }
 
     // "UserLevel" within the game and one up per completed level; the gems the start balance plus
-    // every award, both stored and held by the game.
+    // every award less every hint bought, both stored and held by the game; once the daily books
+    // have begun, the daily run's puzzle and target as its puzzles and rollovers moved them.
     std::optional<std::string> CheckBooks(const Books& now, int completedLevels) const;
     // The books, a half-played level's words found again, and the pool no larger than the largest
     // board seen so far (this one included).
@@ -57,12 +74,20 @@ public:
 
     int ExpectedLevel() const { return expectedLevel_; }
     int ExpectedGems() const { return expectedGems_; }
+    int ExpectedDailyLevel() const { return expectedDailyLevel_; }
+    int ExpectedDailyTarget() const { return expectedDailyTarget_; }
+    // What the bot booked itself, in all: gems paid outside the levels, and gems spent on hints.
+    long long BookedRewards() const { return bookedRewards_; }
+    long long BookedHints() const { return bookedHints_; }
 
 private:
     LevelSystemInfo levelSystem_;
     int levelCount_ = 0;
     int expectedLevel_ = 0;
     int expectedGems_ = 0;
+    bool dailyBooks_ = false;
+    int expectedDailyLevel_ = 0, expectedDailyTarget_ = 0, expectedToday_ = 0;
+    long long bookedRewards_ = 0, bookedHints_ = 0;
     std::set<std::u16string> expectedFound_;
     std::size_t largestCells_ = 0, largestBubbles_ = 0;
 };

@@ -53,3 +53,36 @@ TEST(BotChaos, MixesTheDisturbancesBetweenWords) {
 }
 
 }  // namespace
+
+namespace {
+
+// What else a chaos run does besides disturbing: buying hints between words (6% a letter, 3% a
+// word), playing the daily puzzles when they wait (half the time), coming back on a later day
+// (three quits in ten). Replayed from the seed like the rest, counted, and never without one.
+TEST(BotChaos, MixesHintsTheDailyRunAndLaterDays) {
+    BotChaos chaos(9), again(9), calm(std::nullopt);
+    constexpr int kRolls = 20000;
+    std::map<BotChaos::Hint, int> hints;
+    int daily = 0, days = 0;
+    for (int i = 0; i < kRolls; ++i) {
+        const BotChaos::Hint hint = chaos.HintBetweenWords();
+        ++hints[hint];
+        EXPECT_EQ(again.HintBetweenWords(), hint);
+        daily += chaos.PlayDaily() ? 1 : 0;
+        days += chaos.NextDay() ? 1 : 0;
+        again.PlayDaily();
+        again.NextDay();
+        EXPECT_EQ(calm.HintBetweenWords(), BotChaos::Hint::None);
+        EXPECT_FALSE(calm.PlayDaily());
+        EXPECT_FALSE(calm.NextDay());
+    }
+    EXPECT_NEAR(hints[BotChaos::Hint::TakeALetter] / double(kRolls), 0.06, 0.01);
+    EXPECT_NEAR(hints[BotChaos::Hint::TakeAWord] / double(kRolls), 0.03, 0.01);
+    EXPECT_NEAR(daily / double(kRolls), 0.5, 0.02);
+    EXPECT_NEAR(days / double(kRolls), 0.3, 0.02);
+    EXPECT_EQ(chaos.Events(), kRolls - hints[BotChaos::Hint::None] + daily + days);
+    EXPECT_EQ(again.Events(), chaos.Events());
+    EXPECT_EQ(calm.Events(), 0);
+}
+
+}  // namespace

@@ -136,3 +136,12 @@ TEST_F(BotInvariantsBooks, CountRewardsPaidInTheMenu) {
     books.RewardPaid(std::numeric_limits<int>::max());
     EXPECT_EQ(books.ExpectedGems(), std::numeric_limits<int>::max());
 }
+
+// A video watched to the end pays its 150 gems; one closed early pays nothing, and a balance that
+// took the gems anyway breaks the books.
+TEST_F(BotInvariantsBooks, CountOnlyVideosWatchedToTheEnd) {
+    books.RewardedVideo(false);
+    EXPECT_TRUE(books.CheckBooks(Books{2, 300, 300}, 1));
+    books.RewardedVideo(true);
+    EXPECT_FALSE(books.CheckBooks(Books{2, 300, 300}, 1));
+}
