@@ -17,6 +17,7 @@
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/services/Paths.h"
 #include "screens/ContactUsButton.h"
+#include "services/AdController.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ bool App::Open() {
     ContactUsButton::ConfigureSupportAddress(settings.supportMail);
     if (!options_.remoteConfigUrl.empty()) settings.remoteConfigUrl = options_.remoteConfigUrl;
     GameDataController::ConfigureRemoteConfigUrl(settings.remoteConfigUrl);
+    AdController::placements = settings.ads.Placements();
     remoteConfig_ = std::make_unique<engine::HttpFetcher>();
     if (Windowed()) share_ = std::make_unique<engine::SystemShare>();
 
@@ -91,6 +93,7 @@ bool App::Open() {
         .deviceSound = Windowed(),
         .remoteConfig = remoteConfig_.get(),
         .share = share_.get(),
+        .localAds = settings.ads.Local(),
         .analyticsLog = dataDir_ / "analytics.jsonl",
         .seed = options_.seed,
     });

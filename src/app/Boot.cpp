@@ -36,6 +36,10 @@ Boot::Boot(BootOptions options) {
 
     InstallIfGiven(options.remoteConfig);
     InstallIfGiven(options.share);
+    if (!options.ads && options.localAds) {
+        ads_ = std::make_unique<engine::LocalAdNetwork>(*runtime_, *options.localAds);
+        engine::Services::Install(ads_.get());
+    }
     InstallIfGiven(options.ads);
     if (!options.analytics)
         analytics_ = options.analyticsLog.empty()

@@ -22,6 +22,7 @@
 #include "platform/services/AdNetwork.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/DeviceInfo.h"
+#include "platform/services/LocalAdNetwork.h"
 #include "platform/services/NotificationService.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/ShareService.h"
@@ -41,6 +42,9 @@ struct BootOptions {
     engine::RemoteConfig* remoteConfig = nullptr;
     engine::ShareService* share = nullptr;
     engine::AdNetwork* ads = nullptr;
+    // Without ads of its own, the boot runs the local ad network with these settings; with neither,
+    // the recording stand-in, which never fills.
+    std::optional<engine::LocalAdSettings> localAds;
     // Without analytics the boot keeps its own record of them, also appended to this file when
     // given; without notifications it keeps the pending ones in the store, on the runtime's clock.
     engine::AnalyticsService* analytics = nullptr;
@@ -75,6 +79,7 @@ private:
     engine::NullAudioBackend silence_;
     std::unique_ptr<engine::MixerAudioBackend> mixer_;
     std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<engine::LocalAdNetwork> ads_;
     std::unique_ptr<engine::AnalyticsService> analytics_;
     std::unique_ptr<engine::NotificationService> notifications_;
     bool quit_ = false;

@@ -1,6 +1,7 @@
 #include "board/CircleWordObjectOnClick.h"
 
 #include "board/InputManager.h"
+#include "content/ComfortOptions.h"
 #include "platform/core/Animator.h"
 #include "platform/data/Text.h"
 #include "platform/input/TapTargets.h"
@@ -49,6 +50,11 @@ void CircleWordObjectOnClick::OnEnable() {
 
 void CircleWordObjectOnClick::FixedUpdate() {
     if (!middlePoint || !rb) return;
+    if (ComfortOptions::ReducedMotion()) {
+        // The entry laid the bubbles out apart from each other already; they just stay there.
+        rb->SetVelocity({0, 0});
+        return;
+    }
     engine::Vec3 pull = middlePoint->GetPosition() - GetTransform().GetPosition();
     float length = pull.Length();
     if (length > kMaxPull) pull = pull * (kMaxPull / length);

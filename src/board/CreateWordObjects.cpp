@@ -9,6 +9,7 @@
 #include "board/GameObjectPool.h"
 #include "board/WordCellData.h"
 #include "board/WordContainerData.h"
+#include "content/ComfortOptions.h"
 #include "content/GameDataController.h"
 #include "content/WordGameData.h"
 #include "platform/data/Localization.h"
@@ -82,7 +83,8 @@ void CreateWordObjects::CreateNewLevel(GameMode gameMode, int UserLevel) {
     if (categoryText) {
         categoryText->SetText(title);
         // From the fourth level on the title gives a little shake to be noticed.
-        if (UserLevel > 2 || GameController::gameMode == GameMode::DailyGame)
+        if ((UserLevel > 2 || GameController::gameMode == GameMode::DailyGame) &&
+            !ComfortOptions::ReducedMotion())
             engine::DOLocalMoveX(categoryText->GetTransform(), kWiggleDistance, kWiggleSeconds)
                 .SetRelative()
                 .SetEase(engine::Ease::Linear)

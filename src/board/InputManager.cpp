@@ -9,6 +9,7 @@
 #include "board/GameObjectPool.h"
 #include "board/WordCellData.h"
 #include "board/WordContainerData.h"
+#include "content/ComfortOptions.h"
 #include "content/Constants.h"
 #include "content/LevelManager.h"
 #include "platform/core/Random.h"
@@ -79,6 +80,11 @@ void InputManager::SetNotificationAnswer() {
 const CircleObjectPalette& InputManager::CurrentPalette() const {
     static const CircleObjectPalette fallback{};
     if (colorIndex < 0 || colorIndex >= static_cast<int>(circleObjectPalette.size())) return fallback;
+    if (ComfortOptions::ColorBlind()) {
+        // The level's draw picks among the colour-blind faces instead, so the choice stays per level.
+        const auto& kind = CircleObjectPalette::ColorBlind();
+        return kind[static_cast<std::size_t>(colorIndex) % kind.size()];
+    }
     return circleObjectPalette[static_cast<std::size_t>(colorIndex)];
 }
 
@@ -152,6 +158,8 @@ void InputManager::FlyLettersOf(WordContainerData& word) {
     auto& tweens = engine::TweenManager::Of(GetRuntime());
     auto* pool = GameObjectPool::instance;
     const auto& cells = word.containerWordCellsList;
+    const float pace = ComfortOptions::MotionPace();
+    const float flightStep = kLetterFlightStep * pace;
     std::size_t c = 0;
     for (std::size_t i = 0; i < clickedCircleList.size(); ++i) {
         CircleWordObjectOnClick* bubble = clickedCircleList[i];
@@ -167,14 +175,15 @@ void InputManager::FlyLettersOf(WordContainerData& word) {
                     auto& letter = cell.cellText->GetTransform();
                     letter.SetPosition(bubble->GetTransform().GetPosition());
                     engine::DOMove(letter, cell.GetTransform().GetPosition(),
-                                   static_cast<float>(cellIndex) * kLetterFlightStep);
+                                   static_cast<float>(cellIndex) * flightStep);
                 }
             }
             if (j == m) {
                 if (pool)
-                    pool->AddCircleObjectToPool(bubble->Owner(), static_cast<float>(i + 1) * kPopStep, true);
+                    pool->AddCircleObjectToPool(bubble->Owner(), static_cast<float>(i + 1) * kPopStep * pace,
+                                                true);
                 tweens.DelayedCall(
-                    &Owner(), static_cast<float>(i) * kPopSoundStep,
+                    &Owner(), static_cast<float>(i) * kPopSoundStep * pace,
                     [] {
                         if (SoundManager::instance) SoundManager::instance->BubbleEffect();
                     },
@@ -182,7 +191,7 @@ void InputManager::FlyLettersOf(WordContainerData& word) {
             }
             if (c + j == cells.size()) {
                 tweens.DelayedCall(
-                    &Owner(), static_cast<float>(c + j) * kLetterFlightStep + kFinishAfterLetters,
+                    &Owner(), (static_cast<float>(c + j) * kLetterFlightStep + kFinishAfterLetters) * pace,
                     [this, w = &word] { PrepareForNextLevel(w); }, true);
             }
         }

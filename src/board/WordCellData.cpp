@@ -8,11 +8,18 @@ void WordCellData::ShowWordCell() {
     if (cellText) cellText->Owner().SetActive(true);
 }
 
+void WordCellData::ShowFoundMark(bool show) {
+    if (foundMark) foundMark->SetActive(show);
+}
+
 void WordCellData::ResetWordCellData() {
     isSolved = false;
     if (cellText) cellText->Owner().SetActive(false);
+    ShowFoundMark(false);
 }
 
 nlohmann::ordered_json WordCellData::Describe() const {
-    return {{"cellName", engine::Utf16ToUtf8(cellName)}, {"isSolved", isSolved}};
+    return {{"cellName", engine::Utf16ToUtf8(cellName)},
+            {"isSolved", isSolved},
+            {"foundMark", foundMark && foundMark->ActiveSelf()}};
 }

@@ -1,6 +1,7 @@
 #include "board/WordContainerData.h"
 
 #include "board/WordCellData.h"
+#include "content/ComfortOptions.h"
 #include "platform/data/Text.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
@@ -44,6 +45,7 @@ void WordContainerData::SetColors(engine::Color _color) {
             engine::DOFade(*cell->image, 1, kFadeSeconds).SetDelay(delay);
         }
         engine::DOPunchScale(cell->GetTransform(), kPunch, kPunchSeconds, 1, 1).SetDelay(delay);
+        cell->ShowFoundMark(ComfortOptions::ColorBlind());
     }
 }
 

@@ -28,14 +28,22 @@ CongratsPopup BuildCongratsPopup(engine::Scene& scene, SceneObject& layer) {
     return congrats;
 }
 
-SceneObject& BuildParticles(engine::Scene& scene, SceneObject& layer) {
+SceneObject& BuildParticles(engine::Scene& scene, SceneObject& layer,
+                            const std::vector<SceneObject*>& popups) {
     auto& particles = UiObject(scene, "Particles", layer, {.w = 1080, .h = 1920});
-    particles.Add<CelebrationParticles>();
-    for (int i = 0; i < 36; ++i) {
-        const bool star = i % 3 == 0;
-        const float size = star ? 46.0f : 22.0f + static_cast<float>(i % 4) * 4.0f;
-        auto& piece = UiObject(scene, "Piece", particles, {.w = size, .h = star ? size : size * 1.6f});
-        AddImage(piece, star ? "Star" : "Bar", kBright[i % 6]);
+    auto& confetti = particles.Add<CelebrationParticles>();
+    for (SceneObject* popup : popups) {
+        // Over the popup's dim layer and under its card, so the confetti never covers its words.
+        auto& shower = UiObject(scene, "Confetti", *popup, {.w = 1080, .h = 1920});
+        shower.GetTransform().SetAsFirstSibling();
+        for (int i = 0; i < 36; ++i) {
+            const bool star = i % 3 == 0;
+            const float size = star ? 46.0f : 22.0f + static_cast<float>(i % 4) * 4.0f;
+            auto& piece = UiObject(scene, "Piece", shower, {.w = size, .h = star ? size : size * 1.6f});
+            AddImage(piece, star ? "Star" : "Bar", kBright[i % 6]);
+        }
+        shower.SetActive(false);
+        confetti.showers.push_back(&shower);
     }
     particles.SetActive(false);
     return particles;

@@ -1,6 +1,8 @@
 #pragma once
 // The celebration after a found level: the dim overlay with the wizard and his speech bubble, and the
-// confetti over everything.
+// confetti behind the cards of the popups that celebrate.
+#include <vector>
+
 #include "platform/core/Scene.h"
 
 namespace engine {
@@ -13,5 +15,6 @@ struct CongratsPopup {
 };
 
 CongratsPopup BuildCongratsPopup(engine::Scene& scene, engine::SceneObject& layer);
-// The confetti pieces, hidden until a celebration throws them.
-engine::SceneObject& BuildParticles(engine::Scene& scene, engine::SceneObject& layer);
+// The confetti, hidden until a celebration throws it: a shower inside each of the popups, behind its card.
+engine::SceneObject& BuildParticles(engine::Scene& scene, engine::SceneObject& layer,
+                                    const std::vector<engine::SceneObject*>& popups);

@@ -41,8 +41,10 @@
 #include "scenes/GameScenePopups.h"
 #include "scenes/HintButtonsBuilder.h"
 #include "scenes/LessonsBuilder.h"
+#include "scenes/RewardedVideoButtonBuilder.h"
 #include "scenes/ScreenKit.h"
 #include "screens/ChangeScene.h"
+#include "screens/LargerText.h"
 #include "screens/Tutorial.h"
 #include "services/SendAnalyticFromScene.h"
 
@@ -83,6 +85,14 @@ SceneObject& GameScene::MakeCell(engine::Scene& scene, engine::Transform* parent
     letter.Add<engine::RectTransform>().size = {GridLayout::cellWidth, GridLayout::cellWidth};
     data.cellText = &AddText(letter, "", {.size = 40, .color = kInk});
     letter.SetActive(false);
+    // Under the letter of a found word when colours alone may not tell found from empty.
+    auto& mark = scene.Create("FoundMark", cell);
+    auto& markRect = mark.Add<engine::RectTransform>();
+    markRect.size = {GridLayout::cellWidth * 0.62f, GridLayout::cellWidth * 0.09f};
+    mark.GetTransform().localPosition = {0, -GridLayout::cellWidth * 0.36f, 0};
+    AddImage(mark, "Bar", kInk);
+    data.foundMark = &mark;
+    mark.SetActive(false);
     return cell;
 }
 
@@ -205,7 +215,7 @@ SceneObject& BuildTopBar(engine::Scene& scene, SceneObject& canvas, const std::s
                std::to_string(engine::PlayerPrefs::GetInt(Constants::dailyGameLevel) + 1) + "/5";
         AddIcon(scene, bar, "IconCalendar", {.x = -330, .w = 64, .h = 64}, kGold);
     } else {
-        text = Phrase("LEVEL", "BÖLÜM") + " " +
+        text = Phrase("LEVEL", "SEVİYE") + " " +
                std::to_string(engine::PlayerPrefs::GetInt(Constants::userLevel) + 1);
     }
     AddText(label, text, {.size = 52});
@@ -273,17 +283,7 @@ void BuildBottomCatcher(engine::Scene& scene) {
 }  // namespace
 
 const std::vector<CircleObjectPalette>& GameScene::Palettes() {
-    // Light faces with dark letters: the found word's cells keep the grid's dark ink readable too.
-    static const std::vector<CircleObjectPalette> palettes{
-        {Color::Hex(0xffd166), Color::Hex(0x3b2a00)},  // sunflower
-        {Color::Hex(0x7ee0b5), Color::Hex(0x0d3b2b)},  // mint
-        {Color::Hex(0x8fd3f4), Color::Hex(0x0b3050)},  // sky
-        {Color::Hex(0xffae8a), Color::Hex(0x4a1c08)},  // peach
-        {Color::Hex(0xf7a6c9), Color::Hex(0x4b0f2e)},  // rose
-        {Color::Hex(0xc9b6ff), Color::Hex(0x28185c)},  // lavender
-        {Color::Hex(0xc5e86c), Color::Hex(0x2b3805)},  // lime
-    };
-    return palettes;
+    return CircleObjectPalette::Standard();
 }
 
 void GameScene::Build(engine::Scene& scene) {
@@ -292,6 +292,7 @@ void GameScene::Build(engine::Scene& scene) {
     scene.Create("SendAnalyticFromScene").Add<SendAnalyticFromScene>();
     BuildPool(scene);
     auto& eventSystem = scene.Create("EventSystem").Add<engine::UIDispatcher>();
+    scene.Create("LargerText").Add<LargerText>();
     BuildBoardBackdrop(scene);
 
     // The bubble area first: it seeds the cutting draws when it starts, before the level is built.
@@ -334,13 +335,15 @@ void GameScene::Build(engine::Scene& scene) {
     hints.shuffle->AddListener([&shuffle] { shuffle.ShuffleThem(); }, &shuffle);
 
     Lessons lessons = BuildLessons(scene, {grid.builder, &bubbles, &input, &hints, &title, &panel});
+    WatchRewardedVideo& video = BuildRewardedVideoButton(scene, *hints.bar);
     WireHintButtons(hints, {grid.builder,
                             &bubbles,
                             &input,
                             lessons.tutorial,
                             lessons.hintHand,
                             lessons.handRest,
-                            {&classicBar, &dailyBar}});
+                            {&classicBar, &dailyBar},
+                            &video});
     AddDifficultyLabel(scene, classicBar);
     AddDifficultyLabel(scene, dailyBar);
 

@@ -43,7 +43,7 @@ LevelCompletion& BuildGameScenePopups(engine::Scene& scene, const GameScenePopup
     auto* innerView = inner.popup->Get<InnerCategoryPopup>();
     title.next->AddListener([innerView] { innerView->StartNewGame(); }, innerView);
     CongratsPopup congrats = BuildCongratsPopup(scene, root);
-    SceneObject& particles = BuildParticles(scene, root);
+    SceneObject& particles = BuildParticles(scene, root, {&gameOver, &dailyPopup, title.popup, inner.popup});
 
     auto& completion = parts.input ? parts.input->Owner().Add<LevelCompletion>()
                                    : scene.Create("LevelCompletion").Add<LevelCompletion>();

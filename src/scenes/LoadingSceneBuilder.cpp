@@ -22,9 +22,9 @@ void LoadingSceneBuilder::Build(engine::Scene& scene) {
     auto& canvas = engine::Canvas::Create(scene);
     auto& top = canvas.Owner();
     AddImage(UiObject(scene, "LogoGlow", top, {.y = 160, .w = 1300, .h = 900}), "Glow",
-             kCoral.WithAlpha(0.28f));
+             kGlowCoral.WithAlpha(0.28f));
     BuildLogo(scene, top, 0, 200, 96);
-    AddLabel(scene, top, "Tagline", {.y = 90, .w = 900, .h = 70}, "kelime bulmacası",
+    AddLabel(scene, top, "Tagline", {.y = 90, .w = 900, .h = 70}, Phrase("UI/Tagline", "kelime bulmacası"),
              {.size = 44, .color = kMuted, .bold = false});
 
     AddLabel(scene, top, "LoadingText", {.y = -520, .w = 800, .h = 70}, Phrase("UI/Loading", "Yükleniyor..."),

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ComfortOptions.h"
 #include "content/Constants.h"
 #include "economy/BudgetText.h"
 #include "platform/core/Runtime.h"
@@ -23,7 +24,9 @@
 #include "scenes/ScreenKit.h"
 #include "scenes/WheelPanelBuilder.h"
 #include "screens/ChangeScene.h"
+#include "screens/ComfortSwitch.h"
 #include "screens/InnerLevelButton.h"
+#include "screens/LargerText.h"
 #include "screens/LevelInfo.h"
 #include "screens/LevelInfoSlider.h"
 #include "screens/LevelSystem.h"
@@ -106,6 +109,7 @@ SceneObject& MakeTitleRow(engine::Scene& scene, engine::Transform* parent) {
     title.arrowImage =
         &AddIcon(scene, header, "IconPlay", {.x = 440, .w = 56, .h = 56}, Color::White(), "Arrow");
     title.disableColor = kLocked;
+    title.lockedArrowImg = "IconLock";
     button.AddListener([&title] { title.ShowInnerLevels(); }, &title);
 
     auto& inner = UiObject(scene, "InnerPanel", row, {.w = kInnerSize.x + 20});
@@ -130,7 +134,8 @@ SceneObject& MakeInnerButton(engine::Scene& scene, engine::Transform* parent) {
     auto& inner = o.Add<InnerLevelButton>();
     inner.button = &button;
     inner.backgroundImg = &background;
-    inner.disableColor = Color::Hex(0x4a4f78);
+    inner.disableColor = kLockedFace;
+    inner.lockedTextColor = kInk;
     AddLabel(scene, o, "Text", {.x = -170, .w = 560, .h = 80}, "",
              {.size = 44, .color = kInk, .anchor = engine::TextAnchor::MiddleLeft});
     auto& levelText = UiObject(scene, "LevelText", o, {.x = 230, .w = 180, .h = 70});
@@ -138,7 +143,7 @@ SceneObject& MakeInnerButton(engine::Scene& scene, engine::Transform* parent) {
     inner.levelText = &levelText;
     inner.playImage = &AddIcon(scene, o, "IconLock", {.x = 410, .w = 60, .h = 60}, kInk, "PlayIcon");
     inner.playNormalImg = "IconPlay";
-    inner.playAgainImg = "IconBack";
+    inner.playAgainImg = "IconReplay";
 
     auto& info = AddButton(scene, "InfoButton", o, {.x = 310, .w = 76, .h = 76}, "Circle", kInk);
     AddIcon(scene, info.Owner(), "IconInfo", {.w = 46, .h = 46});
@@ -174,20 +179,32 @@ void BuildLevelMap(engine::Scene& scene, SceneObject& panel) {
 
 // ---- the options card
 
-struct Switch {
-    engine::Button* button;
-    engine::Image* handle;
-};
-
-Switch AddSwitch(engine::Scene& scene, SceneObject& card, const std::string& name, const std::string& label,
-                 const std::string& icon, float y) {
+// The comfort options, on a card of their own under the contact button. The switch keeps the look of
+// the sound and music ones: the track's picture tells on from off, not only the knob's place.
+void AddComfortSwitch(engine::Scene& scene, SceneObject& card, const std::string& name,
+                      const std::string& key, const std::string& label, const std::string& icon, float y) {
     AddIcon(scene, card, icon, {.x = -330, .y = y, .w = 76, .h = 76}, kGold);
-    AddLabel(scene, card, name + "Label", {.x = -90, .y = y, .w = 340, .h = 80}, label,
-             {.size = 50, .anchor = engine::TextAnchor::MiddleLeft});
-    auto& button = AddButton(scene, name, card, {.x = 250, .y = y, .w = 220, .h = 100}, "Bar", kMint);
-    auto& knob = UiObject(scene, "Handle", button.Owner(), {.x = 60, .w = 84, .h = 84});
-    auto& handle = AddImage(knob, "Circle", Color::White());
-    return {&button, &handle};
+    AddLabel(scene, card, name + "Label", {.x = -70, .y = y, .w = 380, .h = 80}, label,
+             {.size = 42, .anchor = engine::TextAnchor::MiddleLeft});
+    auto& button =
+        AddButton(scene, name, card, {.x = 250, .y = y, .w = 220, .h = 100}, "SwitchOff", Color::White());
+    auto& knob = UiObject(scene, "Handle", button.Owner(), {.x = -60, .w = 84, .h = 84});
+    auto& comfort = button.Owner().Add<ComfortSwitch>();
+    comfort.key = key;
+    comfort.track = button.targetGraphic;
+    comfort.knob = &AddImage(knob, "SwitchKnob", Color::White());
+    button.AddListener([&comfort] { comfort.Toggle(); }, &comfort);
+}
+
+void BuildComfortCard(engine::Scene& scene, SceneObject& optionsPanel) {
+    auto& card = UiObject(scene, "ComfortCard", optionsPanel, {.y = -620, .w = 900, .h = 520});
+    AddImage(card, "Panel", kHeaderFace);
+    AddComfortSwitch(scene, card, "ColorBlindButton", ComfortOptions::colorBlindKey,
+                     Phrase("UI/ColorBlind", "Renk körü"), "Bubble", 150);
+    AddComfortSwitch(scene, card, "ReducedMotionButton", ComfortOptions::reducedMotionKey,
+                     Phrase("UI/ReducedMotion", "Az hareket"), "IconShuffle", 0);
+    AddComfortSwitch(scene, card, "LargeTextButton", ComfortOptions::largeTextKey,
+                     Phrase("UI/LargeText", "Büyük yazı"), "IconInfo", -150);
 }
 
 }  // namespace
@@ -202,6 +219,7 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
     BuildSingleInstances(scene);
     scene.Create("SendAnalyticFromScene").Add<SendAnalyticFromScene>();
     scene.Create("EventSystem").Add<engine::UIDispatcher>();
+    scene.Create("LargerText").Add<LargerText>();
     BuildBackdrop(scene);
 
     auto& canvas = engine::Canvas::Create(scene);
@@ -222,7 +240,7 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
     bar.Find("Budget")->Add<BudgetText>().budgetText = &budgetText;
 
     AddImage(UiObject(scene, "LogoGlow", top, {.y = 560, .w = 1300, .h = 800}), "Glow",
-             kCoral.WithAlpha(0.22f));
+             kGlowCoral.WithAlpha(0.22f));
     BuildLogo(scene, top, 0, 600, 96);
 
     // Where the player stands: the level and the bar of its inner category.
@@ -266,6 +284,7 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
                                                    .icon = "IconCalendar"});
     auto& daily = *dailyParts.button;
     engine::Text* dailyLabel = dailyParts.label;
+    engine::SceneObject* dailyIcon = daily.Owner().Find("Icon");
     daily.AddListener([&nav] { nav.LoadGameSceneWithMode(1); }, &nav);
     auto& dailyWarning = AddMarker(scene, daily.Owner(), "DailyWarning", 330, 62, false);
     auto& dailyOK = AddMarker(scene, daily.Owner(), "DailyOK", 330, 62, true);
@@ -320,6 +339,7 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
     music.button->AddListener([&menu] { menu.MusicButton(); }, &menu);
     privacy.AddListener([&menu] { menu.GoToPrivacyPolicyPage(); }, &menu);
     BuildContactButton(scene, optionsPanel);
+    BuildComfortCard(scene, optionsPanel);
 
     // The info card: fades in over everything.
     auto& infoCanvas = engine::Canvas::Create(scene, "InfoCanvas");
@@ -357,6 +377,11 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
 
     menu.dailyButton = &daily;
     menu.dailyButtonText = dailyLabel;
+    menu.dailyButtonIcon = dailyIcon ? dailyIcon->Get<engine::Image>() : nullptr;
+    menu.dailyOpenLook = {"IconCalendar", dailyLabel->text, kMint};
+    menu.dailyDoneLook = {"IconCheck", Phrase("UI/DailyDone", "Bugünlük tamam"), kMint};
+    menu.dailyLockedLook = {"IconLock", Phrase("UI/DailyLocked", "Derslerden sonra"), kOffFace};
+    menu.dailyOffTextColor = Color::White();
     menu.dailyWarning = &dailyWarning;
     menu.dailyOK = &dailyOK;
     menu.infoPanel = &infoPanel;
@@ -365,10 +390,10 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
     menu.musicButton = music.button;
     menu.soundButtonHandle = sound.handle;
     menu.musicButtonHandle = music.handle;
-    menu.soundOnImg = "Circle";
-    menu.soundOffImg = "Dot";
-    menu.soundOnBackground = "Bar";
-    menu.soundOffBackground = "Bar";
+    menu.soundOnImg = kSwitchKnob;
+    menu.soundOffImg = kSwitchKnob;
+    menu.soundOnBackground = kSwitchOn;
+    menu.soundOffBackground = kSwitchOff;
 
     WireMenuBackKeys(scene, top, nav, menu);
 }

@@ -1,6 +1,8 @@
 #include "scenes/ScreenKit.h"
 
+#include "content/Constants.h"
 #include "platform/data/Localization.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -148,6 +150,18 @@ LabelledButton AddLabelledButton(engine::Scene& scene, const std::string& name, 
     return {&button, &text};
 }
 
+Switch AddSwitch(engine::Scene& scene, SceneObject& card, const std::string& name, const std::string& label,
+                 const std::string& icon, float y) {
+    AddIcon(scene, card, icon, {.x = -330, .y = y, .w = 76, .h = 76}, kGold);
+    auto& text = AddLabel(scene, card, name + "Label", {.x = -90, .y = y, .w = 340, .h = 80}, label,
+                          {.size = 50, .anchor = engine::TextAnchor::MiddleLeft});
+    auto& button =
+        AddButton(scene, name, card, {.x = 250, .y = y, .w = 220, .h = 100}, kSwitchOn, Color::White());
+    auto& knob = UiObject(scene, "Handle", button.Owner(), {.x = 60, .w = 84, .h = 84});
+    auto& handle = AddImage(knob, kSwitchKnob, Color::White());
+    return {&button, &handle, &text};
+}
+
 ProgressBar AddProgressBar(engine::Scene& scene, SceneObject& parent, const std::string& name,
                            const Place& place, const BarLook& look) {
     auto& track = UiObject(scene, name, parent, place);
@@ -212,8 +226,12 @@ engine::Text& AddAwardLine(engine::Scene& scene, SceneObject& parent, float y) {
 }
 
 std::string Phrase(const std::string& name, const std::string& fallback) {
-    std::string text = engine::Localization::Get(name);
-    return text == name ? fallback : text;
+    return engine::Localization::Has(name) ? engine::Localization::Get(name) : fallback;
+}
+
+void UseStoredLanguage() {
+    if (engine::Localization::Language().empty())
+        engine::Localization::SetLanguage(engine::PlayerPrefs::GetString(Constants::langCode, "TR"));
 }
 
 void BuildBackdrop(engine::Scene& scene) {

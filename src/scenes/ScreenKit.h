@@ -25,7 +25,9 @@ namespace screenkit {
 
 using engine::Color;
 
-// The palette: the night sky and its bars, light faces with dark ink, and the bright accents.
+// The palette: the night sky and its bars, light faces with dark ink, and the bright accents. Every
+// face that carries white letters (coral, blue, mint, alert) is deep enough for them to read at
+// 4.5:1, and every ink on its face as well.
 constexpr Color kNight = Color::Hex(0x232a56);        // the sky behind everything
 constexpr Color kDeepNight = Color::Hex(0x161b3d);    // the track of a bar on the sky
 constexpr Color kBar = Color::Hex(0x161b3d, 0.88f);   // top bars, the hint bar
@@ -34,19 +36,22 @@ constexpr Color kPanelFace = Color::Hex(0x1d2350);    // a side panel
 constexpr Color kHeaderFace = Color::Hex(0x2c3470);   // a card or a title row on a side panel
 constexpr Color kDim = Color::Hex(0x0a0d24, 0.74f);   // the layer under a popup
 constexpr Color kInk = Color::Hex(0x23264a);          // letters on light faces
-constexpr Color kSoftInk = Color::Hex(0x5a5f8c);      // secondary text on a card
+constexpr Color kSoftInk = Color::Hex(0x454a78);      // secondary text on a card
 constexpr Color kMuted = Color::Hex(0xc9cdf5);        // secondary text on the sky
-constexpr Color kLocked = Color::Hex(0x6d7194);       // what the player has not reached
+constexpr Color kLocked = Color::Hex(0xa3a7cc);       // what the player has not reached, on the sky
+constexpr Color kLockedFace = Color::Hex(0xb4b7cf);   // a row the player has not reached (dark ink)
+constexpr Color kOffFace = Color::Hex(0x5a5f8c);      // a button that cannot be pressed yet
 constexpr Color kTile = Color::Hex(0xf4f1ff);         // a letter tile, an empty cell
 constexpr Color kCard = Color::Hex(0xfdfbff);         // a popup card
 constexpr Color kTrackLight = Color::Hex(0xe4e1f5);   // a bar's track on a card
 constexpr Color kMarker = Color::Hex(0xc9c5e6);       // a level marker not played yet
-constexpr Color kCoral = Color::Hex(0xff8a5c);        // ribbons, the play button
-constexpr Color kButton = Color::Hex(0x5b74e8);
-constexpr Color kMint = Color::Hex(0x34c3a0);  // hints, done marks, switches on
+constexpr Color kCoral = Color::Hex(0xc04b25);        // ribbons, the play button
+constexpr Color kGlowCoral = Color::Hex(0xff8a5c);    // the warm light behind the logo
+constexpr Color kButton = Color::Hex(0x4a5fd6);
+constexpr Color kMint = Color::Hex(0x168068);  // hints, done marks, switches on
 constexpr Color kProgress = Color::Hex(0x7ee0b5);
 constexpr Color kGold = Color::Hex(0xffd166);   // gems and stars
-constexpr Color kAlert = Color::Hex(0xff5d6c);  // close buttons, warning markers
+constexpr Color kAlert = Color::Hex(0xcc3347);  // close buttons, warning markers
 constexpr Color kDelete = Color::Hex(0xff6b6b);
 // The bright accents the confetti and the level map's titles are cut from, in order.
 constexpr Color kBright[] = {Color::Hex(0xffd166), Color::Hex(0x7ee0b5), Color::Hex(0x8fd3f4),
@@ -107,6 +112,21 @@ struct LabelledButton {
 LabelledButton AddLabelledButton(engine::Scene& scene, const std::string& name, engine::SceneObject& parent,
                                  const Place& place, const ButtonLook& look);
 
+// An on/off switch with its icon and caption, a row of a settings card at height `y`. The track's
+// own picture tells on from off by more than its colour: on is green with a bar, off is grey with
+// a ring, and the knob slides over the other end. The face stays white so the pictures keep their
+// colours; `kSwitchOn`/`kSwitchOff` go to the controller that flips it.
+inline constexpr const char* kSwitchOn = "SwitchOn";
+inline constexpr const char* kSwitchOff = "SwitchOff";
+inline constexpr const char* kSwitchKnob = "SwitchKnob";
+struct Switch {
+    engine::Button* button = nullptr;
+    engine::Image* handle = nullptr;  // the knob
+    engine::Text* label = nullptr;
+};
+Switch AddSwitch(engine::Scene& scene, engine::SceneObject& card, const std::string& name,
+                 const std::string& label, const std::string& icon, float y);
+
 // A bar that fills from the left: a track, its fill inside (`inset` from each side), and, when
 // something sets it by value, a slider over both.
 struct BarLook {
@@ -166,8 +186,12 @@ engine::Button& AddContinueButton(engine::Scene& scene, engine::SceneObject& car
 // The award line of a card: a gem and "+50" on a pill.
 engine::Text& AddAwardLine(engine::Scene& scene, engine::SceneObject& parent, float y);
 
-// The translated phrase, or the fallback while the table has none.
+// The translated phrase, or the fallback while the current table has none (a text that is its own
+// name, like "LEVEL" in English, is a translation all the same).
 std::string Phrase(const std::string& name, const std::string& fallback);
+// Reads the phrase table of the stored language ("LangCode") when none is loaded yet: the splash
+// shows its words before anything else has read the store.
+void UseStoredLanguage();
 
 // The night sky with its soft lights, on a canvas behind everything.
 void BuildBackdrop(engine::Scene& scene);

@@ -12,7 +12,9 @@
 #include "platform/data/Localization.h"
 #include "platform/store/PlayerPrefs.h"
 #include "rewards/AchievementsManager.h"
+#include "rewards/WheelController.h"
 #include "scenes/AchievementsPanelBuilder.h"
+#include "scenes/AdOverlayBuilder.h"
 #include "screens/NativeTextShare.h"
 #include "services/AdController.h"
 #include "services/EventManager.h"
@@ -66,6 +68,20 @@ void BuildSingleInstances(engine::Scene& scene) {
     info.Add<NativeTextShare>();  // the info card's share goes through the manager's object
     scene.Create("EventManager").Add<EventManager>();
     BuildNotificationScheduler(scene);
-    scene.Create("AdController").Add<AdController>();
+    auto& ads = scene.Create("AdController").Add<AdController>();
+    // A watched video pays through the single instances, whichever scene is up when it ends.
+    ads.earn = [](int gems) {
+        if (BudgetManager::instance) BudgetManager::instance->Earn(gems);
+    };
+    ads.watchingRewardedVideo = [](int count) {
+        if (AchievementsManager::instance) AchievementsManager::instance->WatchingRewardedVideo(count);
+    };
+    ads.extraSpin = [&ads] {
+        auto* wheel = ads.GetRuntime().FindInActiveScene<WheelController>(true);
+        if (!wheel) return false;
+        wheel->VideoComplete();
+        return true;
+    };
     BuildSoundAndMusic(scene);
+    BuildAdOverlay(scene);
 }

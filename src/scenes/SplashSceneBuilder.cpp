@@ -10,6 +10,7 @@
 using namespace screenkit;
 
 void SplashSceneBuilder::Build(engine::Scene& scene) {
+    UseStoredLanguage();
     BuildBackdrop(scene);
     auto& canvas = engine::Canvas::Create(scene);
 
@@ -20,7 +21,7 @@ void SplashSceneBuilder::Build(engine::Scene& scene) {
     auto& group = mark.Add<engine::CanvasGroup>();
     group.alpha = 0;
     BuildLogo(scene, mark, 0, 40, 96);
-    AddLabel(scene, mark, "Tagline", {.y = -110, .w = 900, .h = 70}, "kelime bulmacası",
+    AddLabel(scene, mark, "Tagline", {.y = -110, .w = 900, .h = 70}, Phrase("UI/Tagline", "kelime bulmacası"),
              {.size = 44, .color = kMuted, .bold = false});
     auto& follower = mark.Add<AlphaFollower>();
     follower.source = &logo;

@@ -75,7 +75,7 @@ void InnerCategoryPopup::OnEnable() {
 
 void InnerCategoryPopup::ShowInnerCategoryLine(const PackageInfo& info) {
     if (innerCategory)
-        innerCategory->SetText(engine::Localization::Get("LEVEL") + " " +
+        innerCategory->SetText(engine::Localization::Get("UI/STAGE") + " " +
                                std::to_string(info.innerCategoryIndex + 1) + "/" +
                                std::to_string(info.totalInnerCategoryCount));
 }

@@ -20,7 +20,7 @@ void InnerLevelButton::Start() {
         if (playImage) playImage->sprite = playNormalImg;
     } else {
         if (levelText)
-            if (auto* text = levelText->Get<engine::Text>()) text->color = {0.5f, 0.5f, 0.5f, 1};
+            if (auto* text = levelText->Get<engine::Text>()) text->color = lockedTextColor;
         if (backgroundImg) backgroundImg->color = disableColor;
     }
 }

@@ -26,6 +26,7 @@ public:
     engine::Button* button = nullptr;
     engine::SceneObject* levelText = nullptr;
     engine::Color disableColor{0.78f, 0.79f, 0.82f, 1};
+    engine::Color lockedTextColor{0.5f, 0.5f, 0.5f, 1};  // the solved count of a locked category
     engine::Image* backgroundImg = nullptr;
 
     void Start() override;

@@ -39,7 +39,10 @@ void LevelSystem::CreateTitles() {
         spdlog::warn("level map: {} palette colours for {} titles; the later titles repeat the first colours",
                      colorPalette.size(), levelSystemInfo.levelInfo.size());
     const int userLevel = engine::PlayerPrefs::GetInt(Constants::userLevel);
-    const std::string levelWord = engine::Localization::Get("Level");
+    // A row is a stage (a group of levels), and a title counts its finished stages: neither is
+    // called a level, which is what the player plays.
+    const std::string stageWord = engine::Localization::Get("UI/Stage");
+    const std::string stagesDoneWord = engine::Localization::Get("UI/StagesDone");
     const int paletteSize = static_cast<int>(colorPalette.size());
     auto paletteColor = [&](int c) {
         return paletteSize > 0 ? colorPalette[c % paletteSize] : engine::Color::White();
@@ -71,7 +74,7 @@ void LevelSystem::CreateTitles() {
             engine::SceneObject& innerObject =
                 GetRuntime().Instantiate(titleInnerTemplate, &innerPanel->GetTransform());
             innerObject.SetName(innerObject.Name() + std::to_string(innersBefore + j + 1));
-            SetChildText(innerObject, "Text", levelWord + " -  " + std::to_string(innersBefore + j + 1));
+            SetChildText(innerObject, "Text", stageWord + " " + std::to_string(innersBefore + j + 1));
             if (auto* inner = innerObject.Get<InnerLevelButton>()) {
                 inner->SetBackgroundColor(paletteColor(c));
                 inner->isOpen = m <= userLevel;
@@ -85,7 +88,7 @@ void LevelSystem::CreateTitles() {
             first = m + n;
         }
         SetChildText(*header, "InnerCountText",
-                     levelWord + " " + std::to_string(solved) + "/" + std::to_string(innerCount));
+                     std::to_string(solved) + "/" + std::to_string(innerCount) + " " + stagesDoneWord);
         if (levelsBefore <= userLevel) {
             if (auto* titleButton = header->Get<TitleButton>()) {
                 titleButton->isLevelOpen = true;

@@ -21,7 +21,6 @@ public:
     // A stored day more than this many days ahead of today is last year's: half a year.
     static constexpr int newYearGapDays = 183;
 
-
     std::shared_ptr<engine::AsyncOperation> async;  // the background load of the menu
     engine::Image* filledImage = nullptr;           // set by the scene builder: the bar
     engine::Text* ratioText = nullptr;              // set by the scene builder: the percentage

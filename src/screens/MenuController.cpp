@@ -22,10 +22,6 @@
 
 using engine::PlayerPrefs;
 
-namespace {
-constexpr engine::Color kDailyOff{125 / 255.0f, 125 / 255.0f, 125 / 255.0f, 1.0f};
-}
-
 void MenuController::OnEnable() {
     showInfoPanel.Add(this, [this] { OpenInfoPanel(); });
     checkAwardWarning.Add(this, [this] { CheckAwardWarning(); });
@@ -58,16 +54,31 @@ void MenuController::CheckDailyButton() {
             if (dailyButtonText) dailyButtonText->color = engine::Color::White();
             if (dailyWarning) dailyWarning->SetActive(true);
             if (dailyButton) dailyButton->interactable = true;
+            ShowDailyLook(dailyOpenLook);
         } else {
-            if (dailyButtonText) dailyButtonText->color = kDailyOff;
+            if (dailyButtonText) dailyButtonText->color = dailyOffTextColor;
             if (dailyOK) dailyOK->SetActive(true);
             if (dailyButton) dailyButton->interactable = false;
+            ShowDailyLook(dailyDoneLook);
         }
         return;
     }
     // The daily puzzles open once every lesson is done (and there are daily puzzles to play).
-    if (dailyButtonText) dailyButtonText->color = kDailyOff;
+    if (dailyButtonText) dailyButtonText->color = dailyOffTextColor;
     if (dailyButton) dailyButton->interactable = false;
+    if (hasDailyContent) {
+        ShowDailyLook(dailyLockedLook);
+    } else {
+        // Locked for want of puzzles, not of lessons: the lock without the lessons' caption.
+        ShowDailyLook({dailyLockedLook.icon, dailyOpenLook.text, dailyLockedLook.face});
+    }
+}
+
+void MenuController::ShowDailyLook(const DailyLook& look) {
+    if (dailyButtonIcon && !look.icon.empty()) dailyButtonIcon->sprite = look.icon;
+    if (dailyButtonText && !look.text.empty()) dailyButtonText->SetText(look.text);
+    if (dailyButton && dailyButton->targetGraphic && look.face.a > 0)
+        dailyButton->targetGraphic->color = look.face;
 }
 
 std::string MenuController::DailyButtonReason() const {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/EventSlot.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 class Button;
@@ -39,6 +40,17 @@ public:
     engine::Text* dailyButtonText = nullptr;
     engine::SceneObject* dailyWarning = nullptr;
     engine::SceneObject* dailyOK = nullptr;
+    // The daily button tells its three states apart by more than colour: each has its own icon,
+    // caption and face (an empty caption keeps the one the button has).
+    struct DailyLook {
+        std::string icon;
+        std::string text;
+        engine::Color face = engine::Color::White();
+    };
+    engine::Image* dailyButtonIcon = nullptr;
+    DailyLook dailyOpenLook, dailyDoneLook, dailyLockedLook;
+    // The caption's colour while the button cannot be pressed.
+    engine::Color dailyOffTextColor{125 / 255.0f, 125 / 255.0f, 125 / 255.0f, 1.0f};
     engine::SceneObject* infoPanel = nullptr;  // carries a CanvasGroup
     engine::SceneObject* achievementsWarningImage = nullptr;
     engine::Button* soundButton = nullptr;
@@ -76,6 +88,7 @@ public:
 
 private:
     void ShowSwitch(engine::Button* button, engine::Image* handle, bool on);
+    void ShowDailyLook(const DailyLook& look);
     static void ButtonSound();
     static inline bool warnedNoDailyContent_ = false;  // one line per run is enough
 };

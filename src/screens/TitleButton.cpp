@@ -11,7 +11,10 @@
 #include "services/SoundManager.h"
 
 void TitleButton::Start() {
-    if (!isLevelOpen) SetColors(disableColor);
+    if (!isLevelOpen) {
+        SetColors(disableColor);
+        if (arrowImage && !lockedArrowImg.empty()) arrowImage->sprite = lockedArrowImg;
+    }
     if (!innerLevelsPanel) return;
     const auto count = static_cast<float>(innerLevelsPanel->GetTransform().ChildCount());
     panelSize = {innerLevelsPanel->size.x, (LevelSystem::titleInnerHeight + innerSpacing) * count};

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -21,6 +23,9 @@ public:
     engine::Image* lineImage = nullptr;
     engine::Image* arrowImage = nullptr;
     engine::Color disableColor{0.55f, 0.57f, 0.62f, 1};
+    // A title the player has not reached shows this picture (a lock) where the arrow would be, so
+    // locked reads without telling the dimmed colour apart.
+    std::string lockedArrowImg;
 
     bool isLevelOpen = false;  // set by the level map
     bool isClicked = false;    // the panel is open

@@ -50,7 +50,7 @@ public:
         GameDifficultyLevel::instance->difficultyPoint = 0;
         GameDifficultyLevel::instance->wordCount = 2;
         events_.Clear();
-        AdController::instance->calls.Clear();
+        AdController::instance->interstitialDecisions = 0;
         AchievementsManager::instance->calls.Clear();
         levels().isTemporary = levels().isSaveable = levels().isGameOver = false;
     }
@@ -60,7 +60,7 @@ public:
     }
     static LevelManager& levels() { return *LevelManager::instance; }
     const test::SentEvents& Events() const { return events_; }
-    static const CallLog& Ads() { return AdController::instance->calls; }
+    static int Interstitials() { return AdController::instance->interstitialDecisions; }
     static const CallLog& Achievements() { return AchievementsManager::instance->calls; }
     // Two words a level: each level-up adds 2 to the score, from 0.
     static int LevelUps() { return static_cast<int>(GameDifficultyLevel::instance->difficultyPoint / 2.0f); }
@@ -104,7 +104,7 @@ TEST_F(Completion, AWordThatIsNotTheLastColoursItAndReleasesTheInput) {
     EXPECT_EQ(Prefs().GetInt(Constants::userLevel), 3);
     EXPECT_EQ(SmallBoard::loads, 1);
     EXPECT_EQ(LevelUps(), 0);
-    EXPECT_EQ(Ads().Count("ShowInterstitial"), 0);
+    EXPECT_EQ(Interstitials(), 0);
 }
 
 TEST_F(Completion, TheHintFlagPicksTheAchievement) {
@@ -141,7 +141,7 @@ TEST_F(Completion, AnOrdinaryLevelCongratulatesAndLoadsTheNextOnTime) {
     EXPECT_EQ(SmallBoard::loads, 2);
     EXPECT_EQ(Gems(), 500);
     EXPECT_EQ(LevelUps(), 1);
-    EXPECT_EQ(Ads().Count("ShowInterstitial"), 1);
+    EXPECT_EQ(Interstitials(), 1);
 }
 
 TEST_F(Completion, TheLastLevelOfTheGameShowsTheGameOverPopupAndStays) {
@@ -198,7 +198,7 @@ TEST_F(Completion, TheLastLevelAdvancesAndPaysOnlyTheFirstTime) {
         EXPECT_EQ(BudgetManager::instance->targetBudget, c.gemsAfter);
         EXPECT_EQ(Events().Count("SendLevelUpLog"), c.levelUpEvents);
         EXPECT_EQ(LevelUps(), 1);
-        EXPECT_EQ(Ads().Count("ShowInterstitial"), 1);
+        EXPECT_EQ(Interstitials(), 1);
         EXPECT_FALSE(Input().isAnimationPlay);
     }
 }
@@ -293,7 +293,7 @@ TEST_F(Completion, FinishingAnInnerCategoryPaysItsAwardAndOpensThePopup) {
         Advance(5);
         EXPECT_EQ(SmallBoard::loads, loads);  // the popup leads on, not the completion
         EXPECT_EQ(LevelUps(), 1);
-        EXPECT_EQ(Ads().Count("ShowInterstitial"), 1);
+        EXPECT_EQ(Interstitials(), 1);
     }
 }
 
@@ -364,7 +364,7 @@ TEST_F(Completion, EveryPathLevelsUpOnceAndAsksForOneInterstitial) {
         FindAll();
         Advance(4);
         EXPECT_EQ(LevelUps(), 1);
-        EXPECT_EQ(Ads().Count("ShowInterstitial"), 1);
+        EXPECT_EQ(Interstitials(), 1);
         GameController::gameMode = GameMode::Classic;
     }
 }

@@ -96,8 +96,7 @@ TEST_P(TakeAWordPrice, CostsThreeHundredUnlessTheThirdLessonGivesItFree) {
     EXPECT_EQ(Locked(game), c.plays);
     EXPECT_EQ(game.Bubble(u"KAR").selectedForTakeAWordHint, c.plays);
     EXPECT_EQ(AchievementsManager::instance->calls.Count("UsingTakeAWord"), c.plays ? 1 : 0);
-    EXPECT_EQ(game.events.Last("SendAutoSolveUsageLog"),
-              c.plays ? std::vector<int>{4} : std::vector<int>{});
+    EXPECT_EQ(game.events.Last("SendAutoSolveUsageLog"), c.plays ? std::vector<int>{4} : std::vector<int>{});
     EXPECT_EQ(game.word->hand, c.plays ? (c.thirdLesson ? &lessonHand : game.hand) : nullptr);
     game.Advance(0.2);
     EXPECT_EQ(lessonHand.GetTransform().Parent() == &game.Bubble(u"KAR").GetTransform(),

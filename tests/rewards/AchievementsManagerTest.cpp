@@ -11,8 +11,8 @@
 #include "platform/store/PlayerPrefs.h"
 #include "rewards/SaveAchievement.h"
 #include "services/EventManager.h"
-#include "support/SentEvents.h"
 #include "support/EngineHarness.h"
+#include "support/SentEvents.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "rewards/AchievementObject.h"
 #include "rewards/AchievementsManager.h"
 #include "services/EventManager.h"
-#include "support/SentEvents.h"
 #include "support/EngineHarness.h"
+#include "support/SentEvents.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 
 #include "economy/BudgetManager.h"
 #include "platform/core/Random.h"
+#include "platform/services/RecordingAdNetwork.h"
+#include "platform/services/Services.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -19,8 +21,8 @@
 #include "rewards/WheelGift.h"
 #include "services/AdController.h"
 #include "services/EventManager.h"
-#include "support/SentEvents.h"
 #include "support/EngineHarness.h"
+#include "support/SentEvents.h"
 
 using engine::PlayerPrefs;
 
@@ -42,6 +44,9 @@ std::vector<SliceSpec> EightSlices() {
 class Wheel : public testing::Test, public test::EngineHarness {
 protected:
     static constexpr float kRadius = 100;
+
+    Wheel() { engine::Services::Install(&ads); }
+    ~Wheel() override { engine::Services::Install(static_cast<engine::AdNetwork*>(nullptr)); }
 
     void Start(std::vector<SliceSpec> slices = EightSlices(), std::vector<std::string> gifts = {}) {
         if (gifts.empty())
@@ -114,6 +119,7 @@ protected:
     test::SentEvents analytics_;
 
     int closes = 0, warnings = 0, reminders = 0;
+    engine::RecordingAdNetwork ads;
 };
 
 std::multiset<std::string> Keys(const std::string& joined) {
@@ -328,15 +334,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Wheel, OneVideoSpinPerWheel) {
     Prefs().SetInt("DailyWheelCount", 1);
     Start();
-    // What the first follow-up check finds when the ad network has a video (the stand-in has none).
-    W().rewardedVideoController = false;
-    W().resumeWithRewardVideo = true;
+    ads.rewardedReady = true;  // the first follow-up check finds a video
     EXPECT_GT(Spin(), 0);
     EXPECT_TRUE(W().resumeWithRewardIcon->ActiveSelf());
 
     const int gems = Gems();
     W().SelectRandomGift();
-    EXPECT_EQ(AdController::instance->calls.Last("ShowRewardedVideo"), std::vector<int>{0});
+    EXPECT_EQ(ads.Count("ShowRewardedVideo"), 1);
+    EXPECT_EQ(AdController::instance->rewardType, RewardType::ExtraSpin);
     EXPECT_FALSE(W().turning);
     Advance(5);
     EXPECT_EQ(Gems(), gems);
@@ -354,10 +359,11 @@ TEST_F(Wheel, AsksForAVideoOnlyAtTheFirstCheck) {
     Prefs().SetInt("DailyWheelCount", 2);
     Start();
     Spin();
-    EXPECT_EQ(AdController::instance->calls.Count("isReady"), 1);
+    EXPECT_FALSE(W().resumeWithRewardVideo);
+    ads.rewardedReady = true;  // too late: this wheel has asked already
     W().VideoComplete();
     Spin();
-    EXPECT_EQ(AdController::instance->calls.Count("isReady"), 1);
+    EXPECT_FALSE(W().resumeWithRewardVideo);
 }
 
 // Only the first paid gift of a wheel feeds the achievement, raises the award marker, counts the

@@ -1,10 +1,13 @@
 #include "scenes/ScreenKit.h"
 
+#include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/Runtime.h"
+#include "platform/data/Localization.h"
+#include "platform/render/SpriteRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -143,6 +146,54 @@ TEST_F(ScreenKitTest, PopupCardStartsHiddenSeeThroughAndTakesEveryTapUnderIt) {
     auto& title = At("Canvas/Popup/Card/Ribbon/Title");
     EXPECT_EQ(Position(title), (Vec3{0, 4, 0}));
     EXPECT_EQ(title.Get<engine::Text>()->text, "Acemi");
+}
+
+TEST(ScreenKitPhrase, FallsBackOnlyWhenTheTableLacksThePhrase) {
+    ASSERT_TRUE(engine::Localization::SetLanguage("EN"));
+    EXPECT_EQ(Phrase("LEVEL", "SEVİYE"), "LEVEL");  // English spells it as its own name
+    EXPECT_EQ(Phrase("UI/Play", "Oyna"), "Play");
+    EXPECT_EQ(Phrase("UI/NoSuchPhrase", "yedek"), "yedek");
+    engine::Localization::SetLanguage("TR");
+}
+
+// Share of a sprite's opaque pixels that are near white, in a band of its columns (0..1 of the width).
+float WhiteShare(const engine::Sprite& s, float from, float to) {
+    int opaque = 0, white = 0;
+    for (int y = 0; y < s.pixels.Height(); ++y)
+        for (int x = static_cast<int>(from * s.pixels.Width()); x < static_cast<int>(to * s.pixels.Width());
+             ++x) {
+            const Color c = s.pixels.At(x, y);
+            if (c.a < 0.9f) continue;
+            ++opaque;
+            if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++white;
+        }
+    return opaque ? static_cast<float>(white) / opaque : 0;
+}
+
+TEST_F(ScreenKitTest, ASwitchTellsOnFromOffByItsTrackAndAMarkNotOnlyByColour) {
+    Switch parts;
+    Build([&parts](engine::Scene& scene, SceneObject& canvas) {
+        parts = AddSwitch(scene, canvas, "SoundButton", "Ses", "IconSound", 0);
+    });
+    ASSERT_NE(parts.button, nullptr);
+    EXPECT_EQ(parts.button->targetGraphic->sprite, kSwitchOn);
+    EXPECT_EQ(parts.button->targetGraphic->color, Color::White());  // the pictures keep their colours
+    EXPECT_EQ(parts.label->text, "Ses");
+
+    const auto& sprites = engine::SpriteRegistry::Standard();
+    const engine::Sprite* on = sprites.Find(kSwitchOn);
+    const engine::Sprite* off = sprites.Find(kSwitchOff);
+    ASSERT_NE(on, nullptr);
+    ASSERT_NE(off, nullptr);
+    // The tracks differ in colour: green on, grey off, far apart in every channel's sum.
+    const Color a = on->pixels.At(on->pixels.Width() / 2, on->pixels.Height() / 2);
+    const Color b = off->pixels.At(off->pixels.Width() / 2, off->pixels.Height() / 2);
+    EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.3f);
+    // And each carries a white mark on the side its knob leaves free: on's left, off's right.
+    EXPECT_GT(WhiteShare(*on, 0.1f, 0.4f), 0.05f);
+    EXPECT_LT(WhiteShare(*on, 0.6f, 0.9f), 0.01f);
+    EXPECT_GT(WhiteShare(*off, 0.6f, 0.9f), 0.05f);
+    EXPECT_LT(WhiteShare(*off, 0.1f, 0.4f), 0.01f);
 }
 
 TEST_F(ScreenKitTest, CounterPillWithAClearFaceIsJustTheIconAndTheCount) {

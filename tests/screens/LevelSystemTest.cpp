@@ -64,12 +64,13 @@ TEST_P(LevelMap, ShowsWhatThePlayerReachedAndSolved) {
 
     auto inners = game.Runtime().FindAllInActiveScene<InnerLevelButton>(true);
     ASSERT_EQ(inners.size(), 3u);
-    const std::string level = engine::Localization::Get("Level");
+    const std::string stage = engine::Localization::Get("UI/Stage");
+    const std::string stagesDone = engine::Localization::Get("UI/StagesDone");
     for (std::size_t i = 0; i < inners.size(); ++i) {
         SCOPED_TRACE("inner button " + std::to_string(i + 1));
         const InnerWant& w = c.inner[i];
         InnerLevelButton& b = *inners[i];
-        EXPECT_EQ(TextOf(b.Owner(), "Text"), level + " -  " + std::to_string(i + 1));
+        EXPECT_EQ(TextOf(b.Owner(), "Text"), stage + " " + std::to_string(i + 1));
         EXPECT_EQ(b.isOpen, w.open);
         EXPECT_EQ(b.isSolved, w.solved);
         EXPECT_EQ(b.startLevel, w.start);
@@ -84,8 +85,8 @@ TEST_P(LevelMap, ShowsWhatThePlayerReachedAndSolved) {
     EXPECT_TRUE(titles[0]->isLevelOpen);
     EXPECT_EQ(titles[1]->isLevelOpen, c.bReached);
     EXPECT_EQ(titles[1]->Get<engine::Button>()->interactable, c.bReached);
-    EXPECT_EQ(TextOf(titles[0]->Owner(), "InnerCountText"), level + " " + c.aCount);
-    EXPECT_EQ(TextOf(titles[1]->Owner(), "InnerCountText"), level + " " + c.bCount);
+    EXPECT_EQ(TextOf(titles[0]->Owner(), "InnerCountText"), c.aCount + " " + stagesDone);
+    EXPECT_EQ(TextOf(titles[1]->Owner(), "InnerCountText"), c.bCount + " " + stagesDone);
     EXPECT_EQ(TextOf(titles[0]->Owner(), "Text"), engine::Localization::Get("A"));
 }
 
@@ -116,6 +117,23 @@ INSTANTIATE_TEST_SUITE_P(
                 "2/2",
                 "1/1"}),
     [](const testing::TestParamInfo<MapCase>& info) { return "U" + std::to_string(info.param.userLevel); });
+
+TEST(LevelMap, RowsAndTitlesShowTheirStateByPictureNotOnlyByColour) {
+    GameHarness game;
+    OpenMenuAt(game, 4);  // A1 solved, A2 open, B1 locked; A reached, B locked
+    auto inners = game.Runtime().FindAllInActiveScene<InnerLevelButton>(true);
+    ASSERT_EQ(inners.size(), 3u);
+    const std::string solved = inners[0]->playImage->sprite, open = inners[1]->playImage->sprite,
+                      locked = inners[2]->playImage->sprite;
+    EXPECT_NE(solved, open);
+    EXPECT_NE(solved, locked);
+    EXPECT_NE(open, locked);
+    EXPECT_NE(solved, "IconBack");  // play again, not "go back"
+    auto titles = game.Runtime().FindAllInActiveScene<TitleButton>(true);
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_NE(titles[0]->arrowImage->sprite, titles[1]->arrowImage->sprite);
+    EXPECT_EQ(titles[1]->arrowImage->sprite, locked);  // the same lock as a locked row's
+}
 
 TEST(LevelMap, AReachedTitleOpensAndClosesALockedOneDoesNothing) {
     GameHarness game;

@@ -10,6 +10,7 @@
 #include "board/GameController.h"
 #include "content/Constants.h"
 #include "economy/BudgetManager.h"
+#include "platform/data/Localization.h"
 #include "platform/data/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -38,7 +39,9 @@ bool IsOpen(GameHarness& game, const char* name) {
 struct DailyCase {
     const char* name;
     int tutorial, level, target;
-    bool interactable, white, warning, ok;
+    bool interactable, warning, ok;
+    const char* icon;     // what the button's icon shows
+    const char* caption;  // the phrase of its caption
 };
 
 class DailyButton : public testing::TestWithParam<DailyCase> {};
@@ -54,22 +57,21 @@ TEST_P(DailyButton, FollowsTheLessonsAndTodaysRun) {
     auto* menu = game.Get<MenuController>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->dailyButton->interactable, c.interactable);
-    const engine::Color want =
-        c.white ? engine::Color::White() : engine::Color{125 / 255.0f, 125 / 255.0f, 125 / 255.0f, 1};
-    EXPECT_EQ(menu->dailyButtonText->color, want);
     EXPECT_EQ(menu->dailyWarning->ActiveSelf(), c.warning);
     EXPECT_EQ(menu->dailyOK->ActiveSelf(), c.ok);
+    // Not by colour alone: each state has its own icon and caption.
+    EXPECT_EQ(menu->dailyButtonIcon->sprite, c.icon);
+    EXPECT_EQ(menu->dailyButtonText->text, engine::Localization::Get(c.caption));
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, DailyButton,
-                         testing::Values(DailyCase{"PuzzlesWaiting", 3, 2, 5, true, true, true, false},
-                                         DailyCase{"RunFinished", 3, 5, 5, false, false, false, true},
-                                         // Lessons not done: grey and locked, and neither marker is touched.
-                                         DailyCase{"LessonsPending", 2, 0, 5, false, false, false, false},
-                                         DailyCase{"NothingStored", 0, 0, 0, false, false, false, false}),
-                         [](const testing::TestParamInfo<DailyCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Menu, DailyButton,
+    testing::Values(DailyCase{"PuzzlesWaiting", 3, 2, 5, true, true, false, "IconCalendar", "UI/Daily"},
+                    DailyCase{"RunFinished", 3, 5, 5, false, false, true, "IconCheck", "UI/DailyDone"},
+                    // Lessons not done: locked, and neither marker is touched.
+                    DailyCase{"LessonsPending", 2, 0, 5, false, false, false, "IconLock", "UI/DailyLocked"},
+                    DailyCase{"NothingStored", 0, 0, 0, false, false, false, "IconLock", "UI/DailyLocked"}),
+    [](const testing::TestParamInfo<DailyCase>& info) { return std::string(info.param.name); });
 
 // A content folder with two classic levels and no daily puzzles at all.
 class WithoutDailyContent : public testing::Test {
@@ -109,7 +111,9 @@ TEST_F(WithoutDailyContent, TheDailyButtonStaysLocked) {
     auto* menu = game_.Get<MenuController>();
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(menu->dailyButton->interactable);
-    EXPECT_EQ(menu->dailyButtonText->color, (engine::Color{125 / 255.0f, 125 / 255.0f, 125 / 255.0f, 1}));
+    // Locked for want of puzzles: the lock, but not the lessons' caption.
+    EXPECT_EQ(menu->dailyButtonIcon->sprite, "IconLock");
+    EXPECT_EQ(menu->dailyButtonText->text, engine::Localization::Get("UI/Daily"));
     // Neither "puzzles waiting" nor "today's run done": there is no run to speak of.
     EXPECT_FALSE(menu->dailyWarning->ActiveSelf());
     EXPECT_FALSE(menu->dailyOK->ActiveSelf());

@@ -164,7 +164,7 @@ TEST_F(Progress, FinishingTheSecondOfThreeInnerCategoriesShowsItsAwardAndGoesOn)
     const std::string body = "CelebrationCanvas/InnerCategoryPopup/Card/InnerCategory/";
     EXPECT_EQ(TextOf("CelebrationCanvas/InnerCategoryPopup/Card/Ribbon/Title"),
               engine::Localization::Get("Titles/Beginner"));
-    EXPECT_EQ(TextOf(body + "InnerCategoryText"), engine::Localization::Get("LEVEL") + " 2/3");
+    EXPECT_EQ(TextOf(body + "InnerCategoryText"), engine::Localization::Get("UI/STAGE") + " 2/3");
     EXPECT_EQ(TextOf(body + "LevelProgress/InnerLevelIndex"), "3/3");
     ASSERT_EQ(Markers().size(), 3u);
     EXPECT_TRUE(Finished(Markers()[0]));
