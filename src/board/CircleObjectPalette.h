@@ -27,16 +27,16 @@ struct CircleObjectPalette {
 
     // For colour-blind play. Some pastels above fade into the white of an empty cell for a player
     // without red, green or blue cones (sky, rose, lavender, lime). These are mid-light, strong hues
-    // that stay apart from the empty cell and from a resting bubble under all three, while the dark
-    // letters on them stay readable.
+    // that stay apart from the empty cell, from a resting bubble and from each other under all three,
+    // while the dark letters on them stay readable.
     static const std::vector<CircleObjectPalette>& ColorBlind() {
         using engine::Color;
         static const std::vector<CircleObjectPalette> palettes{
-            {Color::Hex(0xe69f00), Color::Hex(0x2a1a00)},  // orange
-            {Color::Hex(0x56b4e9), Color::Hex(0x0a2540)},  // sky blue
-            {Color::Hex(0xd88ad0), Color::Hex(0x2e0a28)},  // orchid
-            {Color::Hex(0xf29463), Color::Hex(0x3a1400)},  // coral
-            {Color::Hex(0x3fc1a5), Color::Hex(0x062a20)},  // teal
+            {Color::Hex(0xc6a314), Color::Hex(0x2a2000)},  // mustard
+            {Color::Hex(0x3eb0c3), Color::Hex(0x06262c)},  // teal
+            {Color::Hex(0xee735f), Color::Hex(0x3a1208)},  // coral
+            {Color::Hex(0x52ffb0), Color::Hex(0x053a26)},  // mint
+            {Color::Hex(0xb0ff7e), Color::Hex(0x233a05)},  // lime
         };
         return palettes;
     }

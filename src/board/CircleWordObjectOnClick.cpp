@@ -15,7 +15,6 @@
 namespace {
 constexpr float kMaxPull = 1.0f;    // beyond one unit from the middle every bubble moves alike
 constexpr float kPullSpeed = 1.5f;  // units per second at that distance
-constexpr float kSelectedGrowth = 1.1f;
 constexpr float kScaleSeconds = 0.2f;
 }  // namespace
 

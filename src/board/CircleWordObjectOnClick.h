@@ -30,6 +30,8 @@ public:
     engine::Color firstCircleColor{1, 1, 1, 0};
     engine::Transform* middlePoint = nullptr;  // where it drifts; none while it sits in the pool
 
+    static constexpr float kSelectedGrowth = 1.1f;  // a selected bubble stands this much larger
+
     void SetText(const std::u16string& shown);
     std::u16string ShownText() const;
     void SetScaleWithAnim();

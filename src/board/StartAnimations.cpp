@@ -93,7 +93,8 @@ void StartAnimations::CircleWordAnimations(bool isShuffle) {
         const float s = m == 3 ? 2.0f : m == 2 ? 1.5f : m == 1 ? 1.25f : 2.5f;
         sizes.push_back(s);
         auto* collider = b->Owner().Get<engine::CircleCollider2D>();
-        radii.push_back((collider ? collider->radius : 0.5f) * s);
+        // Room for it at its selected size, so a tap on a still bubble never nudges its neighbours.
+        radii.push_back((collider ? collider->radius : 0.5f) * s * CircleWordObjectOnClick::kSelectedGrowth);
     }
     const std::vector<engine::Vec3> rest =
         still ? StillBubbleLayout::Place(circleObjectPanel->GetPosition(), radii, kStillGap)

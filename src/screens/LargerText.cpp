@@ -12,26 +12,70 @@
 
 namespace {
 
-// The game's typeface (DejaVu Sans, bold for most labels) in parts of its size: average advances of
-// each kind of character, a little generous, and the height of one line.
-constexpr float kUpperAdvance = 0.76f;
-constexpr float kLowerAdvance = 0.66f;
+// The game's typeface (DejaVu Sans Bold, the face of most labels) in parts of its size: the advance
+// of each Latin letter, a Turkish letter as the Latin one it is built on, and a little extra on
+// every one, since a label that the renderer breaks onto one more line than counted here spills out
+// of its box. Averages per kind of letter were not enough: "W" and "m" are half as wide again.
+constexpr float kLower[26] = {0.675f, 0.716f, 0.593f, 0.716f, 0.678f, 0.435f, 0.716f, 0.712f, 0.343f,
+                              0.343f, 0.665f, 0.343f, 1.042f, 0.712f, 0.687f, 0.716f, 0.716f, 0.493f,
+                              0.595f, 0.478f, 0.712f, 0.652f, 0.924f, 0.645f, 0.652f, 0.582f};
+constexpr float kUpper[26] = {0.774f, 0.762f, 0.734f, 0.830f, 0.683f, 0.683f, 0.821f, 0.837f, 0.372f,
+                              0.372f, 0.775f, 0.637f, 0.995f, 0.837f, 0.850f, 0.733f, 0.850f, 0.770f,
+                              0.720f, 0.682f, 0.812f, 0.774f, 1.103f, 0.771f, 0.724f, 0.725f};
 constexpr float kDigitAdvance = 0.70f;
 constexpr float kSpaceAdvance = 0.35f;
-constexpr float kOtherAdvance = 0.72f;
+constexpr float kNarrowAdvance = 0.45f;  // . , : ; ! ' and the like
+constexpr float kOtherAdvance = 0.85f;   // anything else: as wide as a round capital
+constexpr float kSlack = 1.06f;
 constexpr float kLineHeight = 1.17f;
 constexpr float kSizeStep = 1.0f;  // design pixels tried at a time, from the largest down
 
+// The Latin letter a Turkish one is drawn from, for its width.
+char16_t BaseLetter(char16_t c) {
+    switch (c) {
+        case u'ç':
+            return u'c';
+        case u'ğ':
+            return u'g';
+        case u'ı':
+            return u'i';
+        case u'ö':
+            return u'o';
+        case u'ş':
+            return u's';
+        case u'ü':
+            return u'u';
+        case u'Ç':
+            return u'C';
+        case u'Ğ':
+            return u'G';
+        case u'İ':
+            return u'I';
+        case u'Ö':
+            return u'O';
+        case u'Ş':
+            return u'S';
+        case u'Ü':
+            return u'U';
+        default:
+            return c;
+    }
+}
+
 float Advance(char16_t c) {
-    if (c == u' ') return kSpaceAdvance;
-    if (c >= u'0' && c <= u'9') return kDigitAdvance;
-    if ((c >= u'a' && c <= u'z') || c == u'ç' || c == u'ğ' || c == u'ı' || c == u'ö' || c == u'ş' ||
-        c == u'ü')
-        return kLowerAdvance;
-    if ((c >= u'A' && c <= u'Z') || c == u'Ç' || c == u'Ğ' || c == u'İ' || c == u'Ö' || c == u'Ş' ||
-        c == u'Ü')
-        return kUpperAdvance;
-    return kOtherAdvance;
+    c = BaseLetter(c);
+    float advance = kOtherAdvance;
+    if (c == u' ')
+        return kSpaceAdvance;
+    else if (c >= u'0' && c <= u'9')
+        advance = kDigitAdvance;
+    else if (c >= u'a' && c <= u'z')
+        advance = kLower[c - u'a'];
+    else if (c >= u'A' && c <= u'Z')
+        advance = kUpper[c - u'A'];
+    else if (c == u'.' || c == u',' || c == u':' || c == u';' || c == u'!' || c == u'\'' || c == u'|')
+        advance = kNarrowAdvance;
+    return advance * kSlack;
 }
 
 // Lines a paragraph breaks into at `width`, the widest word in `widest` (both in parts of the size).

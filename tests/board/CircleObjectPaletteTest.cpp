@@ -193,3 +193,21 @@ TEST(CircleObjectPalette, LettersOnEveryFaceStayReadable) {
             EXPECT_GE(Contrast(screenkit::kInk, p.circleColor), 4.5);
         }
 }
+
+// A level draws one of these faces for its selection, its input field and its found words, so two
+// of them never share a board; they are still kept as far apart as a face and what is behind it,
+// so that the levels' colours read as different colours under every deficiency, as they do for
+// everyone else.
+TEST(CircleObjectPalette, ColourBlindFacesStayApartFromEachOther) {
+    const auto& palettes = CircleObjectPalette::ColorBlind();
+    std::string close;
+    for (std::size_t a = 0; a < palettes.size(); ++a)
+        for (std::size_t b = a + 1; b < palettes.size(); ++b)
+            for (const auto& d : kDeficiencies) {
+                const double distance = DeltaE(palettes[a].circleColor, palettes[b].circleColor, d.m);
+                if (distance < kThreshold)
+                    close += std::to_string(a) + " and " + std::to_string(b) + " " + d.name + " ΔE " +
+                             std::to_string(distance) + "; ";
+            }
+    EXPECT_TRUE(close.empty()) << close;
+}

@@ -47,7 +47,9 @@ TEST_P(StillBubbles, NeverOverlapAndStayCloseToTheMiddle) {
         }
         EXPECT_TRUE(touches) << i;
     }
-    if (!spots.empty()) EXPECT_EQ(spots[0], middle);
+    if (!spots.empty()) {
+        EXPECT_EQ(spots[0], middle);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

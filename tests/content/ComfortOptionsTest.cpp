@@ -90,8 +90,11 @@ TEST(ComfortKeys, AreOursAlone) {
                                 "DailySceneFirstEnter"};
     for (const auto& key : ours) {
         for (const auto& taken : game) EXPECT_NE(key, taken);
-        for (const auto& other : ours)
-            if (&other != &key) EXPECT_NE(key, other);
+        for (const auto& other : ours) {
+            if (&other != &key) {
+                EXPECT_NE(key, other);
+            }
+        }
     }
 }
 

@@ -142,6 +142,32 @@ TEST(ComfortPlay, ReducedMotionHoldsTheBoardStillAndQuickensTheFlights) {
     EXPECT_TRUE(seen.solvedWithinHalfASecond);
 }
 
+// A selected bubble grows by a tenth; still bubbles were given room for that, so picking every one
+// of them in turn pushes none of its neighbours aside.
+TEST(ComfortPlay, ReducedMotionSelectingNudgesNoNeighbour) {
+    GameHarness game;
+    StartLevel(game, {&ComfortOptions::reducedMotionKey});
+    game.Advance(4.0);
+    const auto bubbles = Bubbles(game);
+    ASSERT_GT(bubbles.size(), 3u);
+    std::vector<engine::Vec3> before;
+    for (auto* b : bubbles) before.push_back(b->GetTransform().GetPosition());
+    auto* input = game.Get<InputManager>();
+    for (auto* b : bubbles) {
+        InputResult tap = SimulatedInput::Tap(game.Runtime(), b->Owner());
+        EXPECT_TRUE(tap.ok) << tap.detail;
+        game.Advance(0.3);
+        ASSERT_FALSE(input->isAnimationPlay) << "the picks spelled a word; tap in another order";
+    }
+    int selected = 0;
+    for (std::size_t i = 0; i < bubbles.size(); ++i) {
+        selected += bubbles[i]->isClicked ? 1 : 0;
+        const engine::Vec3 p = bubbles[i]->GetTransform().GetPosition();
+        EXPECT_LT(std::hypot(p.x - before[i].x, p.y - before[i].y), 1e-3f) << i;
+    }
+    EXPECT_EQ(selected, static_cast<int>(bubbles.size()));
+}
+
 // The same level as everyone else plays it, to show what the option takes away.
 TEST(ComfortPlay, WithoutReducedMotionTheTitleShakesAndTheFlightsTakeTheirTime) {
     const MotionSeen seen = PlayAndWatch(false);

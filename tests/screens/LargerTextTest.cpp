@@ -1,11 +1,25 @@
 // How far a label may grow: its lines within the box's height, no word wider than the box, never
-// smaller than the size the screen wrote it with.
+// smaller than the size the screen wrote it with; and, drawn with the game's typeface, the grown
+// letters stay inside the box.
 #include "screens/LargerText.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Runtime.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -67,3 +81,103 @@ TEST(LargerText, NoScaleNoChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Label boxes as the screens give them, with the size written for each.
+struct Shape {
+    engine::Vec2 box;
+    float base;
+};
+constexpr Shape kShapes[] = {{{380, 80}, 42}, {{660, 110}, 46}, {{400, 100}, 40}, {{820, 240}, 42}};
+constexpr float kMargin = 24;  // clear space round each box on the test picture
+
+std::vector<std::string> EveryPhrase() {
+    std::vector<std::string> phrases;
+    for (const char* lang : {"TR", "EN"}) {
+        std::ifstream file(std::filesystem::path(TESS_ASSETS_DIR) / "Localization" /
+                           (std::string(lang) + ".json"));
+        const auto table = nlohmann::json::parse(file, nullptr, false);
+        EXPECT_TRUE(table.is_object()) << lang;
+        if (!table.is_object()) continue;
+        for (const auto& [name, text] : table.items())
+            if (text.is_string() && !text.get<std::string>().empty())
+                phrases.push_back(text.get<std::string>());
+    }
+    return phrases;
+}
+
+}  // namespace
+
+// The estimate against the typeface itself: every phrase of both languages, grown as far as the
+// estimate lets it in each kind of box, draws no ink outside its box. White bold letters on black,
+// each box with clear space round it, so any lit pixel in that space is a letter that spilled out.
+TEST(LargerText, GrownPhrasesDrawInsideTheirBoxes) {
+    engine::Runtime rt{std::make_unique<engine::ManualClock>()};
+    rt.RegisterScene("Empty", [](engine::Scene&) {});
+    rt.LoadImmediately("Empty");
+    engine::Canvas& canvas = engine::Canvas::Create(*rt.ActiveScene());
+    engine::OffscreenRenderer out{1080, 1920};
+    ASSERT_TRUE(out.Ok());
+    auto& sky = rt.ActiveScene()->Create("Sky", canvas.Owner());
+    sky.Add<engine::RectTransform>().size = {1080, 1920};
+    sky.Add<engine::Image>().color = engine::Color::Black();
+
+    struct Placed {
+        engine::Text* text;
+        engine::Vec2 at;  // the box's centre in design pixels, from the picture's centre
+    };
+    const auto phrases = EveryPhrase();
+    ASSERT_GT(phrases.size(), 50u);
+    int grown = 0;
+    for (const Shape& shape : kShapes) {
+        const float cellW = shape.box.x + 2 * kMargin, cellH = shape.box.y + 2 * kMargin;
+        const int columns = static_cast<int>(1080 / cellW), rows = static_cast<int>(1920 / cellH);
+        std::size_t next = 0;
+        while (next < phrases.size()) {
+            std::vector<engine::SceneObject*> made;
+            std::vector<Placed> placed;
+            for (int slot = 0; slot < columns * rows && next < phrases.size(); ++next) {
+                const std::string& phrase = phrases[next];
+                const float size = LargerText::FittedSize(phrase, shape.base, shape.box, 1.25f);
+                if (size <= shape.base) continue;  // not grown here: what the screen wrote stays
+                ++grown;
+                const int column = slot % columns, row = slot / columns;
+                ++slot;
+                const engine::Vec2 at{-540 + cellW * (static_cast<float>(column) + 0.5f),
+                                      960 - cellH * (static_cast<float>(row) + 0.5f)};
+                auto& label = rt.ActiveScene()->Create("Label", canvas.Owner());
+                label.GetTransform().localPosition = {at.x, at.y, 0};
+                label.Add<engine::RectTransform>().size = shape.box;
+                auto& text = label.Add<engine::Text>();
+                text.text = phrase;
+                text.fontSize = size;
+                text.bold = true;
+                text.color = engine::Color::White();
+                made.push_back(&label);
+                placed.push_back({&text, at});
+            }
+            out.DrawFrame(rt);
+            for (const Placed& p : placed) {
+                // Anti-aliased edges may touch the box's own border: look from two pixels out.
+                const int left = static_cast<int>(540 + p.at.x - shape.box.x / 2) - 2;
+                const int right = static_cast<int>(540 + p.at.x + shape.box.x / 2) + 2;
+                const int top = static_cast<int>(960 - p.at.y - shape.box.y / 2) - 2;
+                const int bottom = static_cast<int>(960 - p.at.y + shape.box.y / 2) + 2;
+                int spilled = 0;
+                for (int y = top - static_cast<int>(kMargin) + 4; y < bottom + static_cast<int>(kMargin) - 4;
+                     ++y)
+                    for (int x = left - static_cast<int>(kMargin) + 4;
+                         x < right + static_cast<int>(kMargin) - 4; ++x) {
+                        if (x >= left && x <= right && y >= top && y <= bottom) continue;
+                        if (x < 0 || y < 0 || x >= out.Width() || y >= out.Height()) continue;
+                        if (out.PixelAt(x, y).g > 0.5f) ++spilled;
+                    }
+                EXPECT_EQ(spilled, 0) << "\"" << p.text->text << "\" at " << p.text->fontSize << " in "
+                                      << shape.box.x << "x" << shape.box.y;
+            }
+            for (auto* label : made) label->SetActive(false);  // out of the next picture
+        }
+    }
+    EXPECT_GT(grown, 100);
+}
