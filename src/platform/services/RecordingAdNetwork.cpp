@@ -47,6 +47,7 @@ void RecordingAdNetwork::ShowInterstitial() {
     calls.push_back("ShowInterstitial");
     if (!interstitialReady) return;
     interstitialReady = false;
+    interstitialShowing = true;
     Call(callbacks.interstitialShown);
 }
 
@@ -59,6 +60,7 @@ void RecordingAdNetwork::ShowRewardedVideo() {
     calls.push_back("ShowRewardedVideo");
     if (!rewardedReady) return;
     rewardedReady = false;
+    rewardedShowing = true;
     Call(callbacks.rewardedShown);
 }
 
@@ -102,10 +104,14 @@ void RecordingAdNetwork::FailRewardedLoad(const std::string& error) {
 }
 
 void RecordingAdNetwork::DismissInterstitial() {
+    if (!interstitialShowing) return;
+    interstitialShowing = false;
     Call(callbacks.interstitialDismissed);
 }
 
 void RecordingAdNetwork::FinishRewardedVideo(bool watchedToTheEnd) {
+    if (!rewardedShowing) return;
+    rewardedShowing = false;
     if (watchedToTheEnd) Call(callbacks.rewardedCompleted);
     Call(callbacks.rewardedDismissed);
 }

@@ -16,6 +16,8 @@ public:
     bool initialized = false;
     bool bannerLoadPending = false, interstitialLoadPending = false, rewardedLoadPending = false;
     bool bannerLoaded = false, bannerShowing = false, interstitialReady = false, rewardedReady = false;
+    // A full-screen ad on screen: only then can the player close it or watch it to the end.
+    bool interstitialShowing = false, rewardedShowing = false;
 
     void Start(const AdNetworkConfig& c) override;
     bool IsInitialized() const override { return initialized; }
@@ -44,7 +46,8 @@ public:
     void FailInterstitialLoad(const std::string& error = "no fill");
     void CompleteRewardedLoad(const std::string& network = "test", double ecpm = 1.0);
     void FailRewardedLoad(const std::string& error = "no fill");
-    // The player closes the shown interstitial; watches (or skips) the shown rewarded video.
+    // The player closes the shown interstitial; watches (or skips) the shown rewarded video. With
+    // nothing of that kind on screen they answer nothing, as a network would.
     void DismissInterstitial();
     void FinishRewardedVideo(bool watchedToTheEnd);
 
