@@ -311,7 +311,12 @@ Json Driver::Events(const Json& c) {
 Json Driver::Notifications() {
     Json pending = Json::array();
     for (const auto& n : engine::StoredNotifications::Read(store_)) pending.push_back(n);
+    // The clock's moment beside them, so a fire time reads as "in so long" at a glance.
+    const engine::Clock& clock = runtime_.GetClock();
     Json answer = Ok();
+    answer["now"] = {{"date", engine::StoredNotifications::DateText(clock.LocalDate())},
+                     {"time", engine::StoredNotifications::TimeText(clock.LocalSecondsOfDay())},
+                     {"seconds", clock.Now()}};
     answer["notifications"] = std::move(pending);
     return answer;
 }

@@ -45,7 +45,7 @@ private:
     Json Pause(const Json& c);
     Json Quit();
     // What the analytics stand-in was sent this run ("clear": true forgets it afterwards), and the
-    // notifications pending in the store.
+    // notifications pending in the store with the clock's moment now.
     Json Events(const Json& c);
     Json Notifications();
     engine::ManualClock& Clock();

@@ -1,6 +1,7 @@
 #pragma once
-// What a service that is not wired up yet was asked to do: each operation's name with its
-// arguments, in call order. Tests and the bot read it; the real services replace the counting.
+// A record of the reports a component was given: each operation's name with its arguments, in call
+// order, kept beside the real work (the achievements keep the play they heard). Tests and the bot
+// read it; nothing in the game decides by it.
 #include <algorithm>
 #include <string>
 #include <string_view>

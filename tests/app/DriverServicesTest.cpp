@@ -69,6 +69,9 @@ TEST_F(DriverServices, NotificationsListsTheRemindersPendingInTheStoreWithTheirT
     EXPECT_EQ(n["scheduledOn"], "2026-03-30");
     EXPECT_EQ(n["firesOn"], "2026-04-01");
     EXPECT_DOUBLE_EQ(n["firesAt"].get<double>(), n["scheduledAt"].get<double>() + 48 * 3600.0);
+    EXPECT_EQ(n["firesTime"], n["scheduledTime"]) << "two whole days on, at the same time of day";
+    EXPECT_EQ(answer["now"]["date"], "2026-03-30");
+    EXPECT_EQ(answer["now"]["time"], n["scheduledTime"]) << "the answer came in the frame of the pause";
     engine::Services::Install(static_cast<engine::NotificationService*>(nullptr));
 }
 

@@ -286,6 +286,27 @@ TEST_F(GameReminders, TheMenusWheelPlansTheGiftReminder) {
     EXPECT_EQ(game.notifications.calls, (std::vector<std::string>{"Cancel 0", "Schedule 10"}));
 }
 
+// The whole road: start-up plans the day and the long absence, then the spin the menu offers pays a
+// gift and the gift reminder takes the day's place while the long absence stays.
+TEST_F(GameReminders, AWheelGiftAfterStartUpReplacesTheDayReminderAndKeepsTheLongAbsence) {
+    game.Prefs().SetInt("DailyWheelCount", 1);
+    game.Load("LoadingScene");
+    game.Advance(6.0);  // through the loading screen
+    Until(Constants::mainSceneName);
+    game.Advance(0.5);
+    auto* wheel = game.Get<WheelController>();
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(game.Press("PanelCanvas/WheelPanel/TurnButton"));
+    game.Advance(wheel->duration + 2.5);
+    EXPECT_EQ(game.notifications.calls,
+              (std::vector<std::string>{"Cancel 0", "Cancel 1", "Cancel 2", "Schedule 0", "Schedule 2",
+                                        "Cancel 0", "Schedule 10"}));
+    std::vector<int> pending;
+    for (const auto& n : game.notifications.pending) pending.push_back(n.id);
+    EXPECT_EQ(pending, (std::vector<int>{2, 10}));
+    EXPECT_DOUBLE_EQ(game.notifications.Pending(10)->fireAfterSeconds, 24 * kHour);
+}
+
 TEST_F(GameReminders, LeavingAClassicLevelNamesItsFirstUnsolvedWordInGridOrder) {
     game.Load("MainMenuScene");
     std::u16string second;

@@ -24,6 +24,13 @@ std::string StoredNotifications::DateText(const Date& date) {
     return text;
 }
 
+std::string StoredNotifications::TimeText(int secondsOfDay) {
+    const int s = std::clamp(secondsOfDay, 0, 86399);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
+    return text;
+}
+
 Date StoredNotifications::AddDays(const Date& date, int days) {
     using namespace std::chrono;
     const year_month_day ymd{year{date.year}, month{static_cast<unsigned>(date.month)},
@@ -40,8 +47,13 @@ void StoredNotifications::Schedule(const LocalNotification& n) {
     const Date today = clock_.LocalDate();
     // A negative or broken delay is due at once, as the device would show it.
     const double delay = std::isfinite(n.fireAfterSeconds) ? std::max(0.0, n.fireAfterSeconds) : 0.0;
+    // The device fires at a local moment: a reminder a day and a bit on from late evening falls on
+    // the day after next.
     constexpr double kDay = 24.0 * 3600.0;
-    const double wholeDays = std::min(std::floor(delay / kDay), 100000.0);
+    const int timeOfDay = clock_.LocalSecondsOfDay();
+    const double fromMidnight = timeOfDay + delay;
+    const double wholeDays = std::min(std::floor(fromMidnight / kDay), 100000.0);
+    const int firesTimeOfDay = static_cast<int>(std::fmod(fromMidnight, kDay));
     pending.push_back({
         .id = n.id,
         .title = n.title,
@@ -55,8 +67,10 @@ void StoredNotifications::Schedule(const LocalNotification& n) {
         .largeIcon = n.largeIcon,
         .delaySeconds = delay,
         .scheduledOn = DateText(today),
+        .scheduledTime = TimeText(timeOfDay),
         .scheduledAt = now,
         .firesOn = DateText(AddDays(today, static_cast<int>(wholeDays))),
+        .firesTime = TimeText(firesTimeOfDay),
         .firesAt = now + delay,
     });
     Write(pending);

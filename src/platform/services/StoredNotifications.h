@@ -1,7 +1,8 @@
 #pragma once
 // Local notifications on a machine without a notification service: the pending ones are kept in the
 // preference store, as a phone keeps them after the app has gone, one record per id with what the
-// device would show and when. Times come from the runtime's clock: the date it shows and its seconds.
+// device would show and when. Times come from the runtime's clock: the local date and time of day it
+// shows, and its seconds.
 #include <string>
 #include <vector>
 
@@ -24,13 +25,16 @@ struct StoredNotification {
     std::vector<float> smallIconColor;  // r, g, b, a
     std::string largeIcon;
     double delaySeconds = 0;
-    std::string scheduledOn;  // the clock's date when it was scheduled, YYYY-MM-DD
-    double scheduledAt = 0;   // the clock's seconds then
-    std::string firesOn;      // the date it is due: whole days of the delay after scheduledOn
-    double firesAt = 0;       // scheduledAt + delaySeconds
+    std::string scheduledOn;    // the local date when it was scheduled, YYYY-MM-DD
+    std::string scheduledTime;  // the local time of day then, HH:MM:SS
+    double scheduledAt = 0;     // the clock's seconds then
+    std::string firesOn;        // the local date it is due: the delay on from scheduledOn at scheduledTime
+    std::string firesTime;      // the local time of day it is due, HH:MM:SS
+    double firesAt = 0;         // scheduledAt + delaySeconds
 };
 TESS_JSON_RECORD(StoredNotification, id, title, message, ticker, sound, vibrate, light, smallIcon,
-                 smallIconColor, largeIcon, delaySeconds, scheduledOn, scheduledAt, firesOn, firesAt)
+                 smallIconColor, largeIcon, delaySeconds, scheduledOn, scheduledTime, scheduledAt, firesOn,
+                 firesTime, firesAt)
 
 class StoredNotifications final : public NotificationService {
 public:
@@ -47,6 +51,8 @@ public:
     // one line and reads as none pending; the next change writes a sound one.
     static std::vector<StoredNotification> Read(const PreferenceStore& store);
     static std::string DateText(const Date& date);
+    // HH:MM:SS of that many seconds after midnight.
+    static std::string TimeText(int secondsOfDay);
     // The date that many whole days later (negative: earlier).
     static Date AddDays(const Date& date, int days);
 

@@ -93,6 +93,54 @@ TEST_F(Stored, FireTimesComeFromTheRuntimesClock) {
     EXPECT_DOUBLE_EQ(StoredNotifications::Read(*store_)[0].firesAt, 100.0 + 24 * 3600.0);
 }
 
+struct FireCase {
+    const char* name;
+    Date today;
+    int secondsOfDay;
+    double hours;
+    const char* scheduledTime;
+    const char* firesOn;
+    const char* firesTime;
+};
+
+class FireMoment : public Stored, public testing::WithParamInterface<FireCase> {};
+
+// The local moment the device would show it: the time of day carries over midnight.
+TEST_P(FireMoment, IsTheDelayOnFromTheLocalTimeOfScheduling) {
+    const FireCase& c = GetParam();
+    clock_.SetDate(c.today);
+    clock_.SetSecondsOfDay(c.secondsOfDay);
+    device_.Schedule(Reminder(1, c.hours));
+    const StoredNotification n = StoredNotifications::Read(*store_).at(0);
+    EXPECT_EQ(n.scheduledOn, StoredNotifications::DateText(c.today));
+    EXPECT_EQ(n.scheduledTime, c.scheduledTime);
+    EXPECT_EQ(n.firesOn, c.firesOn);
+    EXPECT_EQ(n.firesTime, c.firesTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FireMoment,
+    testing::Values(
+        FireCase{"ADayAtMidnight", {2027, 1, 2}, 0, 24, "00:00:00", "2027-01-03", "00:00:00"},
+        FireCase{"ADayLateInTheEvening",
+                 {2027, 1, 2},
+                 23 * 3600 + 30 * 60,
+                 24,
+                 "23:30:00",
+                 "2027-01-03",
+                 "23:30:00"},
+        FireCase{"FiveDaysAndEightHoursPastMidnight",
+                 {2027, 1, 2},
+                 20 * 3600,
+                 128,
+                 "20:00:00",
+                 "2027-01-08",
+                 "04:00:00"},
+        FireCase{"TwoDaysOverALeapDay", {2028, 2, 28}, 12 * 3600, 48, "12:00:00", "2028-03-01", "12:00:00"},
+        FireCase{
+            "DueAtOnceInTheDaysLastSecond", {2027, 12, 31}, 86399, -1, "23:59:59", "2027-12-31", "23:59:59"}),
+    [](const testing::TestParamInfo<FireCase>& info) { return info.param.name; });
+
 TEST_F(Stored, ABrokenDelayIsDueAtOnce) {
     device_.Schedule(Reminder(1, -5));
     device_.Schedule(Reminder(2, std::numeric_limits<double>::quiet_NaN()));
