@@ -181,6 +181,18 @@ INSTANTIATE_TEST_SUITE_P(
                                "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["}),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
+// A value of another type under the key (written by hand or by an older build) reads as none pending.
+TEST_F(Stored, ANumberUnderTheKeyReadsAsNonePendingAndIsReplacedByTheNextReminder) {
+    store_->SetInt(StoredNotifications::kKey, 7);
+    {
+        LogCapture log;
+        EXPECT_TRUE(StoredNotifications::Read(*store_).empty());
+        EXPECT_EQ(log.Lines(), 1);
+    }
+    device_.Schedule(Reminder(0, 24));
+    EXPECT_EQ(Ids(), std::vector<int>{0});
+}
+
 TEST(StoredNotificationsDates, AddDaysCrossesMonthsYearsAndLeapDays) {
     EXPECT_EQ(StoredNotifications::AddDays({2028, 2, 28}, 1), (Date{2028, 2, 29}));
     EXPECT_EQ(StoredNotifications::AddDays({2027, 2, 28}, 1), (Date{2027, 3, 1}));
