@@ -78,8 +78,9 @@ float Advance(char16_t c) {
     return advance * kSlack;
 }
 
-// Lines a paragraph breaks into at `width`, the widest word in `widest` (both in parts of the size).
-int LinesOf(const std::u16string& paragraph, float width, float& widest) {
+// Lines a paragraph breaks into at `width`; the widest word and the widest line go into `widest` and
+// `widestLine` (all in parts of the size).
+int LinesOf(const std::u16string& paragraph, float width, float& widest, float& widestLine) {
     int lines = 1;
     float line = 0;
     std::size_t at = 0;
@@ -96,33 +97,104 @@ int LinesOf(const std::u16string& paragraph, float width, float& widest) {
         } else {
             line = withSpace;
         }
+        widestLine = std::max(widestLine, line);
         at = end + 1;
     }
     return lines;
 }
 
-}  // namespace
-
-bool LargerText::Fits(const std::string& text, float size, engine::Vec2 box) {
-    if (size <= 0 || box.x <= 0 || box.y <= 0) return false;
-    const std::u16string letters = engine::Utf8ToUtf16(text);
-    const float width = box.x / size;
+struct Extent {
     int lines = 0;
-    float widest = 0;
+    float widestWord = 0;
+    float widestLine = 0;
+};
+
+Extent Measure(const std::string& text, float width) {
+    const std::u16string letters = engine::Utf8ToUtf16(text);
+    Extent e;
     std::size_t at = 0;
     while (at <= letters.size()) {
         std::size_t end = letters.find(u'\n', at);
         if (end == std::u16string::npos) end = letters.size();
-        lines += LinesOf(letters.substr(at, end - at), width, widest);
+        e.lines += LinesOf(letters.substr(at, end - at), width, e.widestWord, e.widestLine);
         at = end + 1;
     }
-    return widest <= width && static_cast<float>(lines) * kLineHeight * size <= box.y;
+    return e;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float kTouch = 1.0f;  // design pixels two edges may share
+    return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x && a.min.y + kTouch < b.max.y &&
+           b.min.y + kTouch < a.max.y;
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float kSlack = 1.0f;  // design pixels: a rect the same as the box counts as inside it
+    return inner.min.x + kSlack >= outer.min.x && inner.max.x <= outer.max.x + kSlack &&
+           inner.min.y + kSlack >= outer.min.y && inner.max.y <= outer.max.y + kSlack;
+}
+
+// The label's neighbours: what else its parent holds that reaches into its box from outside (an
+// icon beside a caption, a price beside its gem), in the label's own design pixels. A face that
+// holds the box is behind it, and a mark wholly inside the box (a found letter's bar) is part of it.
+std::vector<engine::Rect> NeighboursOf(const engine::Text& text, const engine::RectTransform& rect) {
+    std::vector<engine::Rect> out;
+    const engine::Transform* parent = text.GetTransform().Parent();
+    if (!parent) return out;
+    const engine::Rect world = rect.GetWorldRect();
+    const engine::Rect box = rect.LocalRect();
+    if (rect.size.x <= 0 || world.Size().x <= 0) return out;
+    const float perPixel = world.Size().x / rect.size.x;
+    const engine::Vec2 origin = world.min - box.min * perPixel;
+    for (const engine::Transform* sibling : parent->Children()) {
+        if (sibling == &text.GetTransform() || !sibling->Owner().ActiveSelf()) continue;
+        const auto* other = sibling->Owner().Get<engine::RectTransform>();
+        if (!other) continue;
+        const engine::Rect w = other->GetWorldRect();
+        const engine::Rect local{(w.min - origin) * (1 / perPixel), (w.max - origin) * (1 / perPixel)};
+        if (Overlap(local, box) && !Inside(box, local) && !Inside(local, box)) out.push_back(local);
+    }
+    return out;
+}
+
+}  // namespace
+
+engine::Rect LargerText::InkRect(const std::string& text, float size, engine::Rect box,
+                                 engine::TextAnchor anchor) {
+    const engine::Vec2 room = box.Size();
+    if (size <= 0 || room.x <= 0) return {box.Center(), box.Center()};
+    const Extent e = Measure(text, room.x / size);
+    const float w = std::min(e.widestLine * size, room.x);
+    const float h = static_cast<float>(e.lines) * kLineHeight * size;
+    const float left = box.min.x + (room.x - w) * engine::AnchorFractionX(anchor);
+    const float top = box.max.y - (room.y - h) * engine::AnchorFractionFromTop(anchor);
+    return {{left, top - h}, {left + w, top}};
+}
+
+bool LargerText::Fits(const std::string& text, float size, engine::Vec2 box) {
+    if (size <= 0 || box.x <= 0 || box.y <= 0) return false;
+    const float width = box.x / size;
+    const Extent e = Measure(text, width);
+    return e.widestWord <= width && static_cast<float>(e.lines) * kLineHeight * size <= box.y;
 }
 
 float LargerText::FittedSize(const std::string& text, float base, engine::Vec2 box, float scale) {
+    return FittedSize(text, base, {{-box.x / 2, -box.y / 2}, {box.x / 2, box.y / 2}}, scale,
+                      engine::TextAnchor::MiddleCenter, {});
+}
+
+float LargerText::FittedSize(const std::string& text, float base, engine::Rect box, float scale,
+                             engine::TextAnchor anchor, const std::vector<engine::Rect>& neighbours) {
     if (scale <= 1.0f || text.empty()) return base;
+    auto clear = [&](float size) {
+        const engine::Rect ink = InkRect(text, size, box, anchor);
+        return std::none_of(neighbours.begin(), neighbours.end(),
+                            [&](const engine::Rect& n) { return Overlap(ink, n); });
+    };
+    // A label that already reaches a neighbour as the screen wrote it is left as it is.
+    if (!clear(base)) return base;
     for (float size = std::floor(base * scale); size > base; size -= kSizeStep)
-        if (Fits(text, size, box)) return size;
+        if (Fits(text, size, box.Size()) && clear(size)) return size;
     return base;
 }
 
@@ -144,7 +216,9 @@ void LargerText::Apply(float scale) {
         if (known != sizes_.end() && known->second.shown == text->fontSize) sizes = known->second;
         const auto* rect = text->Get<engine::RectTransform>();
         float size = sizes.authored;
-        if (rect && scale > 1.0f) size = FittedSize(text->text, sizes.authored, rect->size, scale);
+        if (rect && scale > 1.0f)
+            size = FittedSize(text->text, sizes.authored, rect->LocalRect(), scale, text->alignment,
+                              NeighboursOf(*text, *rect));
         if (text->fontSize != size) text->fontSize = size;
         sizes.shown = size;
         seen.emplace(text, sizes);

@@ -181,3 +181,21 @@ TEST(LargerText, GrownPhrasesDrawInsideTheirBoxes) {
     }
     EXPECT_GT(grown, 100);
 }
+
+// A price beside its gem: the caption's box reaches a little under the icon, which the letters
+// clear at the written size. Grown, they stop short of the icon, as far as the box alone would let
+// them go otherwise; a caption that already touched its neighbour keeps its size.
+TEST(LargerText, StopsShortOfTheIconBesideIt) {
+    const engine::Rect box{{-80, -35}, {80, 35}};
+    const std::vector<engine::Rect> gem{{{-119, -23}, {-73, 23}}};
+    const float alone = LargerText::FittedSize("+150", 40, box, 1.25f, engine::TextAnchor::MiddleCenter, {});
+    const float beside =
+        LargerText::FittedSize("+150", 40, box, 1.25f, engine::TextAnchor::MiddleCenter, gem);
+    EXPECT_EQ(alone, 50);
+    EXPECT_GT(beside, 40);
+    EXPECT_LT(beside, alone);
+    const engine::Rect ink = LargerText::InkRect("+150", beside, box, engine::TextAnchor::MiddleCenter);
+    EXPECT_GE(ink.min.x, gem[0].max.x - 1);
+    // Left-aligned against the icon from the start: nothing to gain without running into it.
+    EXPECT_EQ(LargerText::FittedSize("+150", 40, box, 1.25f, engine::TextAnchor::MiddleLeft, gem), 40);
+}
