@@ -56,6 +56,7 @@ void AdOverlay::Follow() {
         Show(videoClose, true);
         SetText(videoCountdown, done ? "" : std::to_string(whole));
         Show(videoDone, done);
+        SetText(videoOffer, videoPaysASpin && videoPaysASpin() ? spinOffer : gemOffer);
         if (videoProgress)
             videoProgress->fillAmount = length > 0 ? static_cast<float>(1.0 - left / length) : 1.0f;
     }

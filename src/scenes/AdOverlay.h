@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -26,6 +29,10 @@ public:
     engine::Text* videoCountdown = nullptr;
     engine::SceneObject* videoDone = nullptr;  // the note that the reward is earned
     engine::Image* videoProgress = nullptr;
+    // The line under the video says what it pays: gems, or a wheel spin when `videoPaysASpin` says so.
+    engine::Text* videoOffer = nullptr;
+    std::string gemOffer, spinOffer;
+    std::function<bool()> videoPaysASpin;
 
     void Awake() override;
     void Update() override;

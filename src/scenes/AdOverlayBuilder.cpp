@@ -1,5 +1,6 @@
 #include "scenes/AdOverlayBuilder.h"
 
+#include "platform/input/BackHandler.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/AdOverlay.h"
 #include "scenes/ScreenKit.h"
+#include "services/AdController.h"
 
 using engine::SceneObject;
 using namespace screenkit;
@@ -26,6 +28,9 @@ engine::Button& CloseButton(engine::Scene& scene, SceneObject& parent, AdOverlay
                   {.anchor = Anchor::TopRight, .x = -30, .y = -30, .w = 110, .h = 110}, "Circle", kAlert);
     AddIcon(scene, close.Owner(), "IconClose", {.w = 56, .h = 56});
     close.AddListener([&overlay] { overlay.Close(); }, &overlay);
+    // A phone's back key does what the close button does, and nothing while the button waits: the
+    // key never reaches the game under the ad.
+    parent.Add<engine::BackHandler>().button = &close;
     return close;
 }
 
@@ -74,8 +79,13 @@ void BuildRewardedVideo(engine::Scene& scene, SceneObject& layer, AdOverlay& ove
     AddIcon(scene, picture, "IconVideo", {.w = 300, .h = 300}, kMuted);
     auto bar = AddProgressBar(scene, ad, "Progress", {.y = -250, .w = 900, .h = 40}, {.slider = false});
     overlay.videoProgress = bar.fill;
-    AddLabel(scene, ad, "Offer", {.y = -340, .w = 940, .h = 80},
-             Phrase("Ads/VideoOffer", "Sonuna kadar izle, 150 elmas kazan"), {.size = 42, .color = kMuted});
+    overlay.gemOffer = Phrase("Ads/VideoOffer", "Sonuna kadar izle, 150 elmas kazan");
+    overlay.spinOffer = Phrase("Ads/VideoOfferSpin", "Sonuna kadar izle, çarkı bir kez daha çevir");
+    overlay.videoOffer = &AddLabel(scene, ad, "Offer", {.y = -340, .w = 940, .h = 80}, overlay.gemOffer,
+                                   {.size = 42, .color = kMuted});
+    overlay.videoPaysASpin = [] {
+        return AdController::instance && AdController::instance->rewardType == RewardType::ExtraSpin;
+    };
     auto& note = UiObject(scene, "Done", ad, {.y = -450, .w = 900, .h = 100});
     AddImage(note, "Button", kMint);
     AddLabel(scene, note, "Label", {.w = 860, .h = 90},

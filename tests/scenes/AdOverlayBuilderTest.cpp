@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "app/SimulatedInput.h"
+#include "platform/input/BackHandler.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIDispatcher.h"
 #include "scenes/AdOverlay.h"
+#include "services/AdController.h"
 #include "support/EngineHarness.h"
 
 using engine::LocalAdNetwork;
@@ -26,8 +28,17 @@ protected:
                             .fillRate = 1, .loadSeconds = 0.5, .videoSeconds = 6, .closeAfterSeconds = 2});
         network->Start({});
         engine::Services::Install(&*network);
-        Runtime().RegisterScene("Bare", [](engine::Scene& scene) {
+        Runtime().RegisterScene("Bare", [this](engine::Scene& scene) {
             scene.Create("EventSystem").Add<engine::UIDispatcher>();  // as every scene of the game has
+            // The screen under the ads answers the back key when nothing covers it.
+            auto& screen = scene.Create("Screen").Add<engine::BackHandler>();
+            screen.screen = true;
+            screen.onBack = [this] { ++screenBacks; };
+            BuildAdOverlay(scene);
+        });
+        Runtime().RegisterScene("WithAds", [](engine::Scene& scene) {
+            scene.Create("EventSystem").Add<engine::UIDispatcher>();
+            scene.Create("AdController").Add<AdController>();
             BuildAdOverlay(scene);
         });
         Load("Bare");
@@ -56,7 +67,10 @@ protected:
                                         : testing::AssertionFailure() << r.detail;
     }
 
+    bool Back() { return engine::BackHandler::HandleBack(Runtime()); }
+
     std::optional<LocalAdNetwork> network;
+    int screenBacks = 0;
 };
 
 TEST_F(Overlay, AnInterstitialOffersItsCloseButtonAfterItsWait) {
@@ -103,6 +117,52 @@ TEST_F(Overlay, TheBannerShowsWhileTheNetworkShowsItAndSurvivesALoad) {
     Load("Bare");
     EXPECT_TRUE(Shown("AdCanvas/AdBanner"));
     EXPECT_EQ(Runtime().FindAllInActiveScene<AdOverlay>(true).size(), 1u);
+}
+
+// The back key closes a full-screen ad as its close button does, and waits with it; the screen
+// under the ad never hears it while the ad is up.
+TEST_F(Overlay, TheBackKeyClosesAnAdOnlyWhenItsCloseButtonCould) {
+    network->LoadInterstitial();
+    network->LoadRewardedVideo();
+    Advance(0.6);
+    network->ShowInterstitial();
+    Frames(1);
+    EXPECT_TRUE(Back());
+    EXPECT_EQ(network->Presenting(), LocalAdNetwork::Presentation::Interstitial) << "still waiting";
+    Advance(2.1);
+    EXPECT_TRUE(Back());
+    EXPECT_EQ(network->Presenting(), LocalAdNetwork::Presentation::None);
+    Frames(1);
+
+    network->ShowRewardedVideo();
+    Frames(1);
+    EXPECT_TRUE(Back());
+    EXPECT_EQ(network->Presenting(), LocalAdNetwork::Presentation::None) << "a video can always be left";
+    EXPECT_EQ(network->SecondsLeft(), 0);
+    Frames(1);
+    EXPECT_EQ(screenBacks, 0);
+
+    EXPECT_TRUE(Back());
+    EXPECT_EQ(screenBacks, 1) << "with no ad up the key is the screen's again";
+}
+
+// The line under a video tells what the video that the ad controller asked for pays.
+TEST_F(Overlay, AVideoSaysWhetherItPaysGemsOrASpin) {
+    Load("WithAds");
+    Advance(1.0);  // the controller's first check has loaded a video
+    for (const RewardType kind : {RewardType::ExtraSpin, RewardType::ExtraGem}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        ASSERT_TRUE(AdController::instance->isReady(true));
+        AdController::instance->ShowRewardedVideo(static_cast<int>(kind));
+        Frames(1);
+        ASSERT_TRUE(Shown("AdCanvas/AdRewardedVideo"));
+        EXPECT_EQ(Text("AdCanvas/AdRewardedVideo/Offer"), kind == RewardType::ExtraSpin
+                                                              ? AdOverlay::instance->spinOffer
+                                                              : AdOverlay::instance->gemOffer);
+        EXPECT_TRUE(Press("AdCanvas/AdRewardedVideo/AdCloseButton"));
+        Advance(2.5);  // the next check loads the next video
+    }
+    EXPECT_NE(AdOverlay::instance->spinOffer, AdOverlay::instance->gemOffer);
 }
 
 }  // namespace
