@@ -59,13 +59,23 @@ function(tess_web_page target)
     "SHELL:--preload-file ${font}/DejaVuSans.ttf@${font}/DejaVuSans.ttf"
     "SHELL:--preload-file ${font}/DejaVuSans-Bold.ttf@${font}/DejaVuSans-Bold.ttf"
     "SHELL:--exclude-file *.md")
-  # A library built again from its sources (web-libs.sh) links the page again.
+  # A library built again from its sources (web-libs.sh) or a changed asset links the page again
+  # (the assets are packed into its data file at the link).
   file(GLOB libs ${TESS_WEB_PREFIX}/lib/*.a)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${libs})
+  file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${libs} ${assets})
+  # The page's own files are copied whenever one changes, also when the game itself is unchanged.
   file(GLOB statics CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${statics} ${out}
-    COMMENT "web page in ${out}")
+  set(copies "")
+  foreach(f ${statics})
+    get_filename_component(name ${f} NAME)
+    add_custom_command(OUTPUT ${out}/${name} COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+      COMMAND ${CMAKE_COMMAND} -E copy ${f} ${out}/${name}
+      DEPENDS ${f} VERBATIM)
+    list(APPEND copies ${out}/${name})
+  endforeach()
+  add_custom_target(${target}_page DEPENDS ${copies} COMMENT "web page in ${out}")
+  add_dependencies(${target} ${target}_page)
 endfunction()
 
 # The browser's own case mapping and text conversions against the desktop's table of cases:

@@ -57,6 +57,22 @@
     lastSeen = storeStamp();
     writeBack();
   }
+  // A phone may take the page's WebGL away (memory pressure, long in the background). The pictures
+  // the game drew into it cannot be rebuilt in place, so the progress is saved and the page starts
+  // again once the browser gives the context back, after the store is written.
+  const canvas = document.getElementById("canvas");
+  canvas.addEventListener("webglcontextlost", function (event) {
+    event.preventDefault();  // asks the browser to give it back
+    console.warn("page: the browser took the drawing context away; saving the progress");
+    saveNow();
+  }, false);
+  canvas.addEventListener("webglcontextrestored", function () {
+    (function startAgain() {
+      if (syncing) setTimeout(startAgain, 20);
+      else location.reload();
+    })();
+  }, false);
+
   document.addEventListener("visibilitychange", function () {
     if (document.visibilityState === "hidden") saveNow();
   });
@@ -76,7 +92,7 @@
     window.addEventListener(type, unlockAudio, true);
 
   window.Module = {
-    canvas: document.getElementById("canvas"),
+    canvas: canvas,
     preRun: [function () {
       FS.mkdir(dataFolder);
       FS.mount(IDBFS, {}, dataFolder);

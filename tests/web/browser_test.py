@@ -37,6 +37,9 @@ import zlib
 from pathlib import Path
 
 WIDTH, HEIGHT = 390, 844
+# Every wait below is on the page's own state; its time limit only says when to give up. A slow
+# machine (two cores, the libraries still building beside it) gets them stretched by this factor.
+PATIENCE = max(1.0, float(os.environ.get("TESS_WEB_PATIENCE", "3")))
 
 
 class Failure(Exception):
@@ -87,7 +90,7 @@ class DevTools:
         rest = ws_url.split("://", 1)[1]
         hostport, path = rest.split("/", 1)
         host, port = hostport.rsplit(":", 1)
-        self.sock = socket.create_connection((host, int(port)), timeout=60)
+        self.sock = socket.create_connection((host, int(port)), timeout=60 * PATIENCE)
         key = base64.b64encode(os.urandom(16)).decode()
         self.sock.sendall((f"GET /{path} HTTP/1.1\r\nHost: {hostport}\r\nUpgrade: websocket\r\n"
                            f"Connection: Upgrade\r\nSec-WebSocket-Key: {key}\r\n"
@@ -180,7 +183,7 @@ def start_chromium(profile, log_file):
     log = open(log_file, "wb")
     proc = subprocess.Popen(chromium_args(chromium, profile), stdout=log, stderr=subprocess.STDOUT)
     port_file = Path(profile) / "DevToolsActivePort"
-    deadline = time.time() + 60
+    deadline = time.time() + 60 * PATIENCE
     while not port_file.exists() or len(port_file.read_text().splitlines()) < 2:
         if proc.poll() is not None or time.time() > deadline:
             proc.kill()
@@ -196,7 +199,7 @@ def start_chromium(profile, log_file):
 
 def page_socket(port):
     import urllib.request
-    deadline = time.time() + 10
+    deadline = time.time() + 30 * PATIENCE
     while time.time() < deadline:
         with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as r:
             pages = [t for t in json.load(r) if t.get("type") == "page"]
@@ -230,18 +233,34 @@ class Game:
         return self.dt.evaluate("window.tessaroon.timings.frames")
 
     def wait(self, what, check, seconds):
+        seconds *= PATIENCE
         deadline = time.time() + seconds
         while time.time() < deadline:
             value = check()
             if value:
                 return value
             time.sleep(0.05)
-        raise Failure(f"waited {seconds} s for {what}")
+        raise Failure(f"waited {seconds:.0f} s for {what}")
 
     def next_frames(self, count=2):
         # A few of the page's own frames, so the game has run what the last input started.
         target = self.frame() + count
         self.wait(f"{count} frames", lambda: self.frame() >= target, 10)
+
+    def within_frames(self, what, check, frames):
+        """The check's answer once it holds, or None when the page has run `frames` of its own frames
+        without it: a slow page is given as many frames as a fast one, not the same seconds."""
+        last = self.frame() + frames
+        seen = {}
+
+        def held_or_over():
+            value = check()
+            if value:
+                seen["value"] = value
+                return True
+            return self.frame() >= last
+        self.wait(what, held_or_over, 30)
+        return seen.get("value")
 
     def scene_reached(self, name):
         try:
@@ -319,7 +338,7 @@ def free_count(state, piece):
 
 
 def play_level(game, level_seconds=180):
-    deadline = time.time() + level_seconds
+    deadline = time.time() + level_seconds * PATIENCE
     taps = 0
     while time.time() < deadline:
         state = game.state()
@@ -337,13 +356,13 @@ def play_level(game, level_seconds=180):
                 free = free_count(game.state(), piece)
                 game.tap(*bubble["page"])
                 taps += 1
-                try:
-                    game.wait(f"the bubble {piece} to be taken",
-                              lambda: free_count(game.state(), piece) < free, 3)
+                # The tap reaches the game in its next frame; a bubble still free well after that was
+                # missed (it drifted) and is tapped again where it is now.
+                if game.within_frames(f"the bubble {piece} to be taken",
+                                      lambda: free_count(game.state(), piece) < free, 30):
                     break
-                except Failure:
-                    if attempt == 4:
-                        raise
+                if attempt == 4:
+                    raise Failure(f"the bubble {piece} was tapped five times and never taken")
         # The word's letters fly into the grid; the next word is read once this one is solved.
         try:
             game.wait(f"the word {word['containerText']} to be solved",
@@ -353,7 +372,7 @@ def play_level(game, level_seconds=180):
             if game.state().get("scene") != "GameScene":
                 continue
             raise
-    raise Failure(f"level 1 was not finished in {level_seconds} s")
+    raise Failure(f"level 1 was not finished in {level_seconds * PATIENCE:.0f} s")
 
 
 def console_lines(events):
@@ -417,25 +436,23 @@ def png_pixels(data):
     return width, height, rows
 
 
+def white_near(picture, point, reach=12):
+    """Whether the screenshot shows white (letters) within `reach` CSS px of a point on the page."""
+    width, height, rows = picture
+    sx, sy = width / WIDTH, height / HEIGHT
+    x, y, r = int(point[0] * sx), int(point[1] * sy), int(reach * sx)
+    return any(min(rows[min(max(y + dy, 0), height - 1)][min(max(x + dx, 0), width - 1)]) > 200
+               for dx in range(-r, r + 1, 2) for dy in range(-r, r + 1, 2))
+
+
 def bubbles_drawn(shot, state):
     """How many of the free bubbles the game places on the page show their white letters where they
     stand: a page that draws only the background, or draws it over the board, shows none (nothing
     in the background comes near white)."""
-    width, height, rows = png_pixels(shot)
-    sx, sy = width / WIDTH, height / HEIGHT
-    drawn = total = 0
-    for o in state["objects"]:
-        click = o["components"].get("CircleWordObjectOnClick")
-        if not (o["active"] and click and not click["isClicked"] and on_page(o)):
-            continue
-        total += 1
-        x, y = int(o["page"][0] * sx), int(o["page"][1] * sy)
-        reach = int(12 * sx)  # the letters' middle, well inside the bubble
-        letters = (rows[min(max(y + dy, 0), height - 1)][min(max(x + dx, 0), width - 1)]
-                   for dx in range(-reach, reach + 1, 2) for dy in range(-reach, reach + 1, 2))
-        if any(min(px) > 200 for px in letters):
-            drawn += 1
-    return drawn, total
+    picture = png_pixels(shot)
+    bubbles = [o for o in state["objects"] if o["active"] and on_page(o) and
+               not (o["components"].get("CircleWordObjectOnClick") or {"isClicked": True})["isClicked"]]
+    return sum(1 for o in bubbles if white_near(picture, o["page"])), len(bubbles)
 
 
 def screenshot(dt, file):
@@ -513,6 +530,41 @@ def open_info_card(game):
                 raise
 
 
+def lose_context(game, report):
+    """The browser takes the page's WebGL away and gives it back (as a phone does under memory
+    pressure): the page starts again with the progress kept, and draws its menu."""
+    dt = game.dt
+    level = game.pref_int("UserLevel")
+    store_written(game)
+    dt.evaluate("window.beforeReload = true")
+    if not dt.evaluate("""(() => {
+            const ext = Module.ctx && Module.ctx.getExtension('WEBGL_lose_context');
+            if (!ext) return false;
+            window.loseContext = ext;
+            ext.loseContext();
+            return true;
+        })()"""):
+        raise Failure("the page's WebGL has no WEBGL_lose_context to take it away with")
+    game.wait("the context to be lost", lambda: dt.evaluate("Module.ctx.isContextLost()"), 10)
+    dt.evaluate("window.loseContext.restoreContext()")
+    game.wait("the main menu after the context came back", lambda: game.scene_reached("MainMenuScene"), 120)
+    if game.pref_int("UserLevel") != level:
+        raise Failure(f"the lost context lost the progress: UserLevel {game.pref_int('UserLevel')}, not {level}")
+    # A returning player meets the daily wheel, which slides in over the menu at once: then its
+    # close button's white cross is what must show, otherwise the play button's label.
+    wheel = "PanelCanvas/WheelPanel/TitleBar/CloseButton"
+    if game.within_frames("the daily wheel", lambda: on_page(game.find(game.state(), wheel) or {}), 120):
+        top = game.settled(wheel)
+    else:
+        top = game.settled("Canvas/PlayButton")
+    shot = Path(game.out) / "after-context-loss.png"
+    screenshot(dt, shot)
+    if not white_near(png_pixels(shot.read_bytes()), top["page"], 30):
+        raise Failure(f"the menu is not drawn after the context came back: nothing white at {top['path']} ({shot})")
+    report["context_loss_top"] = top["path"]
+    report["context_loss"] = "the page started again with the progress kept"
+
+
 def share_info_card(game, report):
     """A player past the first group of levels: its row in the level map has an info button, whose
     card is shared through the share sheet and then, with no share sheet, to the clipboard (the note
@@ -562,6 +614,7 @@ def run(site, out):
         dt.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=2, mobile=True)
         dt.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
         game = Game(dt)
+        game.out = out
         report["webgl"] = webgl_renderer(dt)
         if not report["webgl"]:
             raise Failure("this Chromium has no WebGL, which the game draws with on a phone")
@@ -635,6 +688,7 @@ def run(site, out):
         report["remote_config"] = {"requests": Handler.remote_hits - hits, "HiddenCategories": REMOTE_HIDDEN}
 
         share_info_card(game, report)
+        lose_context(game, report)
         report["ok"] = True
     finally:
         if dt and not report.get("ok"):
