@@ -54,8 +54,11 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace {
 
-// The game scene with forty bubbles resting on the board, as in BM_FrameOfFullBoard.
+// The game scene with forty bubbles resting on the board, as in BM_FrameOfFullBoard: a classic level
+// under way (the lessons are over, so no lesson starts its tweens now and then), its bubbles swapped
+// for the forty.
 std::unique_ptr<engine::Runtime> SettledBoard() {
+    engine::PlayerPrefs::SetInt(Constants::tutorial, 3);
     auto runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::ManualClock>());
     RegisterAllScenes(*runtime);
     runtime->LoadImmediately("GameScene");
@@ -83,6 +86,7 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     }
     state.counters["allocs/frame"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames ? frames : 1);
+    engine::PlayerPrefs::DeleteAll();
 }
 BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
 

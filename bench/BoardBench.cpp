@@ -9,10 +9,12 @@
 #include "board/GameController.h"
 #include "board/GameObjectPool.h"
 #include "board/StartAnimations.h"
+#include "content/Constants.h"
 #include "content/WordGameData.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/RuntimeLoop.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/store/PlayerPrefs.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -53,8 +55,11 @@ void BM_LoadLevelOfTenWords(benchmark::State& state) {
 BENCHMARK(BM_LoadLevelOfTenWords)->Unit(benchmark::kMicrosecond);
 
 // Forty bubbles resting on the board, drifting and touching: input, physics, start/update, tweens and
-// the late layout pass of one frame of 0.02 s (one fixed step, as in its floor), without drawing.
+// the late layout pass of one frame of 0.02 s (one fixed step, as in its floor), without drawing. A
+// classic level is under way (the lessons are over, so none starts its tweens now and then), its
+// bubbles swapped for the forty: the frame BM_SteadyFrameAllocations counts.
 void BM_FrameOfFullBoard(benchmark::State& state) {
+    engine::PlayerPrefs::SetInt(Constants::tutorial, 3);
     auto runtime = OpenGameScene();
     // The first lesson's bubbles go back to the pool: the board holds the forty alone.
     GameObjectPool::instance->RefreshPoolForNextLevel();
@@ -70,6 +75,7 @@ void BM_FrameOfFullBoard(benchmark::State& state) {
     state.counters["bubbles"] = static_cast<double>(bubbles->GetTransform().ChildCount());
     if (auto* world = engine::PhysicsWorld::Find(*runtime))
         state.counters["bodies"] = static_cast<double>(world->BodyCount());
+    engine::PlayerPrefs::DeleteAll();
 }
 BENCHMARK(BM_FrameOfFullBoard)->Unit(benchmark::kMicrosecond);
 

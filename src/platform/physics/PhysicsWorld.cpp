@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr std::size_t kContactRoom = 128;
 
 std::unordered_map<const Runtime*, PhysicsWorld*>& Registry() {
     static std::unordered_map<const Runtime*, PhysicsWorld*> worlds;
@@ -84,6 +85,9 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
       world_(std::make_unique<b2World>(b2Vec2(0, 0))),
       recorder_(std::make_unique<ContactRecorder>(contacts_)) {
     world_->SetContactListener(recorder_.get());
+    // Room for the contacts that begin in one step of a crowded board, so a step does not allocate.
+    contacts_.reserve(kContactRoom);
+    delivered_.reserve(kContactRoom);
     Registry()[&runtime] = this;
 }
 
