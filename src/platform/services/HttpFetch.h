@@ -10,13 +10,14 @@
 #include <thread>
 
 #include "platform/services/RemoteConfig.h"
+#include "platform/services/RemoteValues.h"
 
 namespace engine {
 
 struct HttpFetchOptions {
     long timeoutMs = 10000;  // the whole transfer
     long connectTimeoutMs = 5000;
-    std::size_t maxBytes = 64 * 1024;  // a configuration is small; anything bigger is refused
+    std::size_t maxBytes = kRemoteConfigMaxBytes;
 };
 
 struct HttpResult {

@@ -6,9 +6,8 @@
 #include <utility>
 
 #include <spdlog/spdlog.h>
-#include <nlohmann/json.hpp>
 
-#include "platform/data/Json.h"
+#include "platform/services/RemoteValues.h"
 
 namespace engine {
 
@@ -93,16 +92,7 @@ void WebRemoteConfig::Answer(int status, const char* data, std::size_t size, con
 }
 
 bool WebRemoteConfig::ParseValues(const std::string& body, std::map<std::string, std::string>& values) {
-    if (!JsonDepthWithin(body)) return false;
-    const auto json = nlohmann::json::parse(body, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return false;
-    std::map<std::string, std::string> parsed;
-    for (const auto& [key, value] : json.items())
-        parsed[key] = value.is_string()
-                          ? value.get<std::string>()
-                          : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    values = std::move(parsed);
-    return true;
+    return ParseRemoteValues(body, values);
 }
 
 std::string WebRemoteConfig::GetString(const std::string& key, const std::string& def) const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/services/RemoteConfig.h"
+#include "platform/services/RemoteValues.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ class WebRemoteConfig final : public RemoteConfig {
 public:
     struct Options {
         unsigned timeoutMs = 10000;
-        std::size_t maxBytes = 64 * 1024;
+        std::size_t maxBytes = kRemoteConfigMaxBytes;
     };
 
     explicit WebRemoteConfig(Options options);
