@@ -89,5 +89,8 @@ private:
 inline const void* SceneObject::TypeTagOf(const Component* c) {
     return c->typeTag_;
 }
+inline bool SceneObject::IsComponentDestroyed(const Component* c) {
+    return c->destroyed_;
+}
 
 }  // namespace engine

@@ -38,13 +38,11 @@ void SceneObject::Attach(std::unique_ptr<Component> c, unsigned hooks, const voi
     c->hooks_ = hooks;
     c->typeTag_ = typeTag;
     Component& ref = *c;
+    // Most objects get a few components: room for them at once rather than growing one by one.
+    if (components_.capacity() == 0) components_.reserve(4);
     components_.push_back(std::move(c));
     runtime_.StructureChanged();
     runtime_.OnComponentAdded(ref);
-}
-
-bool SceneObject::IsComponentDestroyed(const Component* c) {
-    return c->IsDestroyed();
 }
 
 std::string SceneObject::Path() const {

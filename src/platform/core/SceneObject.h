@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -84,7 +85,7 @@ private:
     friend class Transform;
     void Attach(std::unique_ptr<Component> c, unsigned hooks, const void* typeTag);
     static const void* TypeTagOf(const Component* c);
-    static bool IsComponentDestroyed(const Component* c);
+    static bool IsComponentDestroyed(const Component* c);  // inline in Component.h
     // Recomputes the cached hierarchy activity of this object and, where it changed, of its children.
     void RefreshActiveInHierarchy();
 
@@ -134,12 +135,39 @@ constexpr unsigned SceneObject::HooksOf() {
     return hooks;
 }
 
+namespace detail {
+// Whether the class behind a tag is a T, asked of dynamic_cast once per tag and thread and then
+// remembered: a component's class never changes, so the answer for its tag holds for every one.
+template <class T>
+struct IsA {
+    struct Answer {
+        const void* tag;
+        bool yes;
+    };
+    static constexpr std::size_t kRoom = 16;
+    static inline thread_local Answer answers[kRoom];
+    static inline thread_local std::size_t count = 0;
+
+    static bool Of(Component* c, const void* tag) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (answers[i].tag == tag) return answers[i].yes;
+        const bool yes = dynamic_cast<T*>(c) != nullptr;
+        if (count < kRoom) answers[count++] = {tag, yes};
+        return yes;
+    }
+};
+}  // namespace detail
+
 template <class T>
 T* SceneObject::As(Component* c) {
-    if constexpr (std::is_final_v<T>)
-        return TypeTagOf(c) == &detail::kTypeTag<T> ? static_cast<T*>(c) : nullptr;
-    else
-        return dynamic_cast<T*>(c);
+    const void* tag = TypeTagOf(c);
+    if (tag == &detail::kTypeTag<T>) return static_cast<T*>(c);
+    if constexpr (std::is_final_v<T>) {
+        return nullptr;
+    } else {
+        // The tag is the class the component was made as, so it tells its whole ancestry.
+        return detail::IsA<T>::Of(c, tag) ? static_cast<T*>(c) : nullptr;
+    }
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <numbers>
 
 #include "platform/core/Runtime.h"
@@ -70,22 +71,30 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     assert(!(parent && parent->IsChildOf(this)) && "a transform cannot become a child of its own descendant");
     if (parent && parent->IsChildOf(this)) return;
 
-    Vec3 worldPos = GetPosition();
-    float worldRot = GetRotation();
-    Vec3 worldScale = LossyScale();
+    // Only a move that keeps the world pose needs it.
+    Vec3 worldPos, worldScale;
+    float worldRot = 0;
+    if (worldPositionStays) {
+        worldPos = GetPosition();
+        worldRot = GetRotation();
+        worldScale = LossyScale();
+    }
     bool wasActive = owner_.ActiveInHierarchy();
 
-    // Take the object out of whatever owns it now.
+    // Take the object out of whatever owns it now. The search starts at the end: what is taken out
+    // of a pool of many was nearly always the last put in.
     std::unique_ptr<SceneObject> self;
     auto take = [&](std::vector<std::unique_ptr<SceneObject>>& from) {
-        auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &owner_; });
-        assert(it != from.end());
+        auto it = std::find_if(from.rbegin(), from.rend(), [&](auto& p) { return p.get() == &owner_; });
+        assert(it != from.rend());
         self = std::move(*it);
-        from.erase(it);
+        from.erase(std::next(it).base());
     };
     if (parent_) {
         take(parent_->owner_.ownedChildren_);
-        std::erase(parent_->children_, this);
+        auto& siblings = parent_->children_;
+        if (auto at = std::find(siblings.rbegin(), siblings.rend(), this); at != siblings.rend())
+            siblings.erase(std::next(at).base());
     } else {
         take(owner_.scene_->roots_);
     }
