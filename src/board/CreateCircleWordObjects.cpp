@@ -146,7 +146,7 @@ void CreateCircleWordObjects::InstantiateCircleGameObjects() {
     auto* pool = GameObjectPool::instance;
     if (!pool) return;
     for (const auto& piece : syllableList) {
-        engine::SceneObject* object = &pool->GetCircleWordObject();
+        engine::SceneObject* object = &pool->GetCircleWordObject(false);  // the entry shows it
         object->GetTransform().SetParent(&GetTransform(), false);
         auto* bubble = object->Get<CircleWordObjectOnClick>();
         if (auto* letters = object->Child(0))

@@ -44,7 +44,7 @@ engine::SceneObject& GameObjectPool::MakePlain(bool bubble) {
 
 engine::SceneObject& GameObjectPool::Take(std::vector<engine::SceneObject*>& unused,
                                           std::vector<engine::SceneObject*>& used,
-                                          const engine::Prefab& prefab) {
+                                          const engine::Prefab& prefab, bool active) {
     if (unused.empty()) {
         auto& made = prefab ? GetRuntime().Instantiate(prefab, nullptr)
                             : MakePlain(&used == &usedCircleWordObjectsList);
@@ -55,16 +55,16 @@ engine::SceneObject& GameObjectPool::Take(std::vector<engine::SceneObject*>& unu
     engine::SceneObject* taken = unused.back();
     unused.pop_back();
     used.push_back(taken);
-    taken->SetActive(true);
+    taken->SetActive(active);
     return *taken;
 }
 
 engine::SceneObject& GameObjectPool::GetSquareWordObject() {
-    return Take(unusedSquareWordObjectsList, usedSquareWordObjectsList, squareWordObject);
+    return Take(unusedSquareWordObjectsList, usedSquareWordObjectsList, squareWordObject, true);
 }
 
-engine::SceneObject& GameObjectPool::GetCircleWordObject() {
-    return Take(unusedCircleWordObjectsList, usedCircleWordObjectsList, circleWordObject);
+engine::SceneObject& GameObjectPool::GetCircleWordObject(bool active) {
+    return Take(unusedCircleWordObjectsList, usedCircleWordObjectsList, circleWordObject, active);
 }
 
 void GameObjectPool::AddSquareObjectToPool(engine::SceneObject& targetSquareObject) {

@@ -26,7 +26,9 @@ public:
     engine::Color returnedCellColor{255, 255, 255, 0};
 
     engine::SceneObject& GetSquareWordObject();
-    engine::SceneObject& GetCircleWordObject();
+    // `active` false: handed out still switched off, for a caller that shows it later itself (the
+    // bubbles wait for their entry), so it is not woken only to be put to sleep again.
+    engine::SceneObject& GetCircleWordObject(bool active = true);
     void AddSquareObjectToPool(engine::SceneObject& targetSquareObject);
     void AddCircleObjectToPool(engine::SceneObject& target, float duration, bool isAnim);
     void AddCircleObject(engine::SceneObject& targetCircleObject);
@@ -45,7 +47,8 @@ private:
     void TakeBackOrphans();
     engine::SceneObject& MakePlain(bool bubble);
     engine::SceneObject& Take(std::vector<engine::SceneObject*>& unused,
-                              std::vector<engine::SceneObject*>& used, const engine::Prefab& prefab);
+                              std::vector<engine::SceneObject*>& used, const engine::Prefab& prefab,
+                              bool active);
     // Popping bubbles whose return is still to come; a refresh before then cancels it, so a late
     // return cannot pull the bubble off the next level's board.
     std::unordered_map<engine::SceneObject*, engine::Tween> pendingReturns_;
