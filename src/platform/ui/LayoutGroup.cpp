@@ -66,8 +66,11 @@ const std::vector<RectTransform*>& LayoutGroup::ChildrenNow() const {
 }
 
 Vec2 LayoutGroup::ContentSize() const {
+    return ContentSizeOf(ChildrenNow());
+}
+
+Vec2 LayoutGroup::ContentSizeOf(const std::vector<RectTransform*>& children) const {
     int main = IsVertical() ? 1 : 0;
-    const auto& children = ChildrenNow();
     Vec2 content;
     for (const RectTransform* c : children) {
         Axis(content, main) += Axis(c->size, main);
@@ -78,23 +81,25 @@ Vec2 LayoutGroup::ContentSize() const {
 }
 
 void LayoutGroup::SetLayoutHorizontal() {
-    PlaceAlong(0);
+    PlaceAlong(0, Get<RectTransform>(), ChildrenNow());
 }
 void LayoutGroup::SetLayoutVertical() {
-    PlaceAlong(1);
+    PlaceAlong(1, Get<RectTransform>(), ChildrenNow());
 }
 
+// One look at the children serves the fitting and both axes: placing changes no one's part in it.
 void LayoutGroup::Rebuild() {
-    if (fitToContent)
-        if (auto* own = Get<RectTransform>()) own->size = ContentSize();
-    SetLayoutHorizontal();
-    SetLayoutVertical();
+    RectTransform* own = Get<RectTransform>();
+    const auto& children = ChildrenNow();
+    if (fitToContent && own) own->size = ContentSizeOf(children);
+    PlaceAlong(0, own, children);
+    PlaceAlong(1, own, children);
 }
 
 // x runs from the left edge rightwards, y from the top edge downwards, so that
 // both axes read in placing order (left to right, top to bottom).
-void LayoutGroup::PlaceAlong(int axis) {
-    const RectTransform* own = Get<RectTransform>();
+void LayoutGroup::PlaceAlong(int axis, const RectTransform* own,
+                             const std::vector<RectTransform*>& children) {
     Vec2 size = own ? own->size : Vec2{};
     Vec2 pivot = own ? own->pivot : Vec2{0.5f, 0.5f};
     float innerStart, innerLength, fraction;
@@ -115,7 +120,6 @@ void LayoutGroup::PlaceAlong(int axis) {
         return axis == 0 ? edge + p * length : edge - (1 - p) * length;
     };
 
-    const auto& children = ChildrenNow();
     const int n = static_cast<int>(children.size());
     if (n == 0) return;
     const bool alongAxis = axis == (IsVertical() ? 1 : 0);
@@ -143,12 +147,10 @@ void LayoutGroup::PlaceAlong(int axis) {
 }
 
 void LayoutGroup::Remember() {
-    // The list keeps its room between rebuilds.
+    // Right after a rebuild or a placing, whose list of the children is still the current one. The
+    // key's list keeps its room between rebuilds.
     key_.children.clear();
-    ForLayoutChildren([&](const RectTransform& c) {
-        key_.children.push_back({&c, c.size, c.pivot});
-        return true;
-    });
+    for (const RectTransform* c : children_) key_.children.push_back({c, c->size, c->pivot});
     if (const auto* own = Get<RectTransform>()) {
         key_.size = own->size;
         key_.pivot = own->pivot;

@@ -92,7 +92,8 @@ private:
     // LayoutChildren into a list the group keeps, so a rebuild does not allocate.
     const std::vector<RectTransform*>& ChildrenNow() const;
     mutable std::vector<RectTransform*> children_;
-    void PlaceAlong(int axis);
+    Vec2 ContentSizeOf(const std::vector<RectTransform*>& children) const;
+    void PlaceAlong(int axis, const RectTransform* own, const std::vector<RectTransform*>& children);
     bool IsOutermost() const;
     void LatePass();
 

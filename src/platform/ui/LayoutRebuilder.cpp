@@ -54,9 +54,21 @@ void LayoutRebuilder::PlacesAgain(SceneObject& o) {
         if (TakesPart(child->Owner())) PlacesAgain(child->Owner());
 }
 
+// One walk lists the groups in both orders; the two passes then go over the lists alone.
 void LayoutRebuilder::ForceRebuildImmediate(RectTransform& root) {
-    SizesAndPlaces(root.Owner(), true);
-    PlacesAgain(root.Owner());
+    thread_local std::vector<LayoutGroup*> keptInner, keptOuter;
+    thread_local bool inUse = false;
+    std::vector<LayoutGroup*> ownInner, ownOuter;  // only should a rebuild ever start another
+    const bool nested = inUse;
+    auto& innerFirst = nested ? ownInner : keptInner;
+    auto& outerFirst = nested ? ownOuter : keptOuter;
+    inUse = true;
+    CollectGroups(root.Owner(), innerFirst, outerFirst);
+    for (LayoutGroup* g : innerFirst)
+        if (Live(*g)) SizeAndPlace(*g, true);
+    for (LayoutGroup* g : outerFirst)
+        if (Live(*g)) PlaceAgain(*g);
+    if (!nested) inUse = false;
 }
 
 void LayoutRebuilder::RebuildDirty(SceneObject& root) {
