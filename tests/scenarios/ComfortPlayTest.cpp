@@ -61,8 +61,9 @@ std::vector<CircleWordObjectOnClick*> Bubbles(GameHarness& game) {
     return game.Get<CreateCircleWordObjects>()->circleObjectsList;
 }
 
-// Taps the pieces of the level's first word; returns the word.
-WordContainerData* TapFirstWord(GameHarness& game) {
+// Taps the pieces of the level's first word; returns the word. A shot named `selected` is taken
+// once the first piece is picked and before the word is whole.
+WordContainerData* TapFirstWord(GameHarness& game, const std::string& selected = {}) {
     auto& [text, word] = game.Get<CreateWordObjects>()->wordContainers.front();
     for (const auto& piece : word->syllableList) {
         auto* bubble = engine::DriverHooks::findBubble(engine::Utf16ToUtf8(piece));
@@ -70,6 +71,10 @@ WordContainerData* TapFirstWord(GameHarness& game) {
         if (!bubble) return word;
         InputResult tap = SimulatedInput::Tap(game.Runtime(), *bubble);
         EXPECT_TRUE(tap.ok) << tap.detail;
+        if (!selected.empty() && &piece == &word->syllableList.front() && word->syllableList.size() > 1) {
+            game.Advance(0.3);
+            Shot(game, selected);
+        }
     }
     return word;
 }
@@ -206,8 +211,7 @@ TEST(ComfortPlay, ColourBlindPlayMarksFoundCells) {
         else
             StartLevel(game, {});
         game.Advance(4.0);
-        WordContainerData* word = TapFirstWord(game);
-        if (colourBlind) Shot(game, "game_colour_blind_selected");
+        WordContainerData* word = TapFirstWord(game, colourBlind ? "game_colour_blind_selected" : "");
         game.Advance(3.0);
         ASSERT_TRUE(word->isSolved);
         const auto& faces = colourBlind ? CircleObjectPalette::ColorBlind() : CircleObjectPalette::Standard();
@@ -310,14 +314,15 @@ TEST(ComfortPlay, LargerTextGrowsTheBoardsLetters) {
 }
 
 // The three switches of the options panel: each flips its own stored choice and shows it by the
-// track's picture, not by the knob's place alone.
+// track's picture, not by the knob's place alone, and a second tap puts it back.
 TEST(ComfortPlay, OptionsPanelSwitchesFlipAndShowTheirState) {
     GameHarness game;
     game.Prefs().SetInt(Constants::tutorial, 3);
     game.Load("MainMenuScene");
     ASSERT_TRUE(game.Press("OptionsButton"));
     game.Advance(1.0);
-    for (const char* name : {"ColorBlindButton", "ReducedMotionButton", "LargeTextButton"}) {
+    const char* names[] = {"ColorBlindButton", "ReducedMotionButton", "LargeTextButton"};
+    for (const char* name : names) {
         SCOPED_TRACE(name);
         auto* object = game.Find(name);
         ASSERT_NE(object, nullptr);
@@ -332,6 +337,21 @@ TEST(ComfortPlay, OptionsPanelSwitchesFlipAndShowTheirState) {
         EXPECT_EQ(game.Prefs().GetInt(toggle->key, -1), 1);
         EXPECT_NE(toggle->track->sprite, offTrack);
         EXPECT_GT(toggle->knob->GetTransform().localPosition.x, 0);
+        Shot(game, std::string("options_") + name);
+
+        ASSERT_TRUE(game.Press(name));
+        game.Advance(0.5);
+        EXPECT_FALSE(toggle->IsOn());
+        EXPECT_EQ(game.Prefs().GetInt(toggle->key, -1), 0);
+        EXPECT_EQ(toggle->track->sprite, offTrack);
+        EXPECT_LT(toggle->knob->GetTransform().localPosition.x, 0);
     }
+    for (const char* name : names) ASSERT_TRUE(game.Press(name));
+    game.Advance(0.5);
+    EXPECT_TRUE(ComfortOptions::ColorBlind() && ComfortOptions::ReducedMotion() &&
+                ComfortOptions::LargeText());
     Shot(game, "options_all_on");
+    ASSERT_TRUE(game.Press("PanelCanvas/OptionsPanel/TitleBar/CloseButton"));
+    game.Advance(1.0);
+    Shot(game, "menu_all_on");
 }
