@@ -388,6 +388,7 @@ bool Bot::MaybeWatchVideo() {
     const bool toTheEnd = choice == BotChaos::Video::WatchToTheEnd;
     if (!PlayVideo(toTheEnd)) return false;
     books_.RewardedVideo(toTheEnd);
+    ++(toTheEnd ? videosWatched_ : videosClosedEarly_);
     return true;
 }
 
@@ -410,6 +411,7 @@ bool Bot::MaybeBuyWheelSpin(WheelController& wheel) {
     if (!WaitUntil([&wheel] { return !wheel.turning; }, kLevelLimit, "the wheel paying its video spin"))
         return false;
     books_.RewardPaid(GiftUnderThePin(wheel));
+    ++wheelSpinsBought_;
     return true;
 }
 
@@ -708,6 +710,12 @@ bool Bot::TakeAWord() {
         ++wordsTaken_;
     }
     if (!CheckBooks()) return false;
+    if (!pays && !shotRefusedHint_ && !options_.screenshot.empty()) {
+        // A word the balance cannot buy: the gem counter shakes and the free-gems button offers its video.
+        shotRefusedHint_ = true;
+        Advance(0.2);
+        Screenshot("hint-video-offer");
+    }
     if (!pays) return true;
     if (!WaitUntil([&] { return !input->isAnimationPlay || UnsolvedWords(grid).empty(); }, kLevelLimit,
                    "a word bought being played out"))

@@ -57,6 +57,10 @@ public:
     int DailyPuzzles() const { return daily_; }
     int LettersTaken() const { return letters_; }
     int WordsTaken() const { return wordsTaken_; }
+    // Free-gems videos played to their end and closed early, and wheel spins bought with a video.
+    int VideosWatched() const { return videosWatched_; }
+    int VideosClosedEarly() const { return videosClosedEarly_; }
+    int WheelSpinsBought() const { return wheelSpinsBought_; }
     double LevelsPerSecond() const { return levelsPerSecond_; }
     const std::string& Failure() const { return failure_; }
     // Fingerprints of where the last run ended: every value of the saved store, and the state of the
@@ -129,8 +133,9 @@ private:
     long long ledgerRewards_ = -1, ledgerHints_ = -1;        // as last written
 
     int completed_ = 0, daily_ = 0, letters_ = 0, wordsTaken_ = 0;
+    int videosWatched_ = 0, videosClosedEarly_ = 0, wheelSpinsBought_ = 0;
     bool shotCongrats_ = false, shotInner_ = false;
-    bool shotInterstitial_ = false, shotVideo_ = false, shotWheelOffer_ = false;
+    bool shotInterstitial_ = false, shotVideo_ = false, shotWheelOffer_ = false, shotRefusedHint_ = false;
     double levelsPerSecond_ = 0;
     std::string failure_;
     long frames_ = 0;

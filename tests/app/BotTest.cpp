@@ -82,4 +82,18 @@ TEST(Bot, BooksTheWheelsGiftAndTheAchievementsAward) {
     EXPECT_GT(store->GetInt("TotalBudget"), 100 + 50);
 }
 
+// A chaos run meets the ads as a player does: it watches free-gems videos to their end and closes
+// others early, and buys the wheel's spin with a video; its books count 150 gems for each video
+// watched to the end and nothing for one closed early (a run that ends is a run whose books held).
+TEST(Bot, AChaosRunWatchesAndAbandonsVideosAndBooksWhatTheyPay) {
+    test::TempDir dir;
+    Bot::Options options = Quiet(dir, 8);
+    options.chaos = 5;
+    Bot bot(options);
+    EXPECT_EQ(bot.Run(), 0) << bot.Failure();
+    EXPECT_GT(bot.VideosWatched(), 0);
+    EXPECT_GT(bot.VideosClosedEarly(), 0);
+    EXPECT_GT(bot.WheelSpinsBought(), 0);
+}
+
 }  // namespace
