@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/SimulatedInput.h"
+#include "board/CircleWordObjectOnClick.h"
+#include "board/CreateWordObjects.h"
+#include "board/WordContainerData.h"
 #include "content/Constants.h"
 #include "economy/BudgetManager.h"
+#include "platform/data/Text.h"
 #include "rewards/AchievementsManager.h"
 #include "rewards/WatchRewardedVideo.h"
 #include "rewards/WheelController.h"
@@ -23,6 +28,27 @@ void OpenGame(GameHarness& game, int gems) {
     game.Load("MainMenuScene");  // the content is read, as on every way into play
     game.Load("GameScene");
     game.Advance(1.0);
+}
+
+// Every word of the open level spelled by tapping its pieces, as a player does; then the
+// celebration and whatever follows it.
+testing::AssertionResult SolveLevel(GameHarness& game) {
+    auto* grid = game.Get<CreateWordObjects>();
+    if (!grid || grid->wordContainers.empty()) return testing::AssertionFailure() << "no level is open";
+    for (auto& [text, word] : grid->wordContainers) {
+        for (const auto& piece : word->syllableList) {
+            CircleWordObjectOnClick* free = nullptr;
+            for (auto* bubble : game.Runtime().FindAllInActiveScene<CircleWordObjectOnClick>())
+                if (bubble->text == piece && !bubble->isClicked && bubble->middlePoint) free = bubble;
+            if (!free) return testing::AssertionFailure() << "no free bubble " << engine::Utf16ToUtf8(piece);
+            const InputResult tap = SimulatedInput::Tap(game.Runtime(), free->Owner());
+            if (!tap.ok) return testing::AssertionFailure() << tap.detail;
+        }
+        game.Advance(2.7);
+        if (!word->isSolved) return testing::AssertionFailure() << engine::Utf16ToUtf8(text) << " unsolved";
+    }
+    game.Advance(6.0);
+    return testing::AssertionSuccess();
 }
 
 float ButtonScale(GameHarness& game) {
@@ -102,3 +128,37 @@ TEST(AdsScenario, AWatchedVideoBuysTheWheelAnotherSpin) {
     EXPECT_GT(game.Prefs().GetInt(Constants::totalBudget), gems);
     EXPECT_EQ(game.Prefs().GetInt("DailyWheelCount"), 0);
 }
+
+struct LevelEndCase {
+    int level;         // the level played; its end stores level + 1
+    bool shown;        // an interstitial shows as it ends
+    int counterAfter;  // the stored opportunities since the last interstitial
+};
+
+class LevelEnd : public testing::TestWithParam<LevelEndCase> {};
+
+// Played through the game scene, with an interstitial ready from the start: the level whose end
+// stores "UserLevel" 5 shows it at once; earlier levels count nothing, later ones count one chance.
+TEST_P(LevelEnd, ShowsAnInterstitialAsTheFifthLevelEnds) {
+    const LevelEndCase& c = GetParam();
+    GameHarness game;
+    game.ads.interstitialReady = true;
+    game.Prefs().SetInt(Constants::tutorial, 3);
+    game.Prefs().SetInt(Constants::userLevel, c.level);
+    game.Prefs().SetInt(Constants::interstitialCounter, 2);
+    game.Seed(3);
+    game.Load("MainMenuScene");
+    game.Load("GameScene");
+    game.Advance(4.0);
+    ASSERT_TRUE(SolveLevel(game));
+    EXPECT_EQ(game.Prefs().GetInt(Constants::userLevel), c.level + 1);
+    EXPECT_EQ(game.ads.Count("ShowInterstitial"), c.shown ? 1 : 0);
+    EXPECT_EQ(game.Prefs().GetInt(Constants::interstitialCounter), c.counterAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(AdsScenario, LevelEnd,
+                         testing::Values(LevelEndCase{3, false, 2}, LevelEndCase{4, true, 0},
+                                         LevelEndCase{5, false, 3}),
+                         [](const testing::TestParamInfo<LevelEndCase>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
