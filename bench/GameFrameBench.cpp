@@ -33,6 +33,9 @@ void BM_DrawGameSceneOffscreen(benchmark::State& state) {
     }
     state.counters["quads"] = out.GetRenderer().LastFrame().quads;
     state.counters["texts"] = out.GetRenderer().LastFrame().texts;
+    state.counters["textRenders"] = out.GetRenderer().LastFrame().textRenders;
+    state.counters["backdropPainted"] = out.GetRenderer().LastFrame().backdropPainted;
+    state.counters["stretchedCopies"] = out.GetRenderer().LastFrame().stretchedCopies;
     engine::PlayerPrefs::DeleteAll();
 }
 BENCHMARK(BM_DrawGameSceneOffscreen)->Unit(benchmark::kMillisecond);

@@ -58,7 +58,7 @@ Renderer::Renderer(SDL_Renderer* target, const SpriteRegistry& sprites) : target
     if (target_) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     if (target_ && SDL_GetRendererInfo(target_, &info) == 0)
-        pretint_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
@@ -68,13 +68,104 @@ Renderer::~Renderer() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     for (auto& [key, tex] : tinted_)
         if (tex) SDL_DestroyTexture(tex);
+    for (auto& [key, copy] : stretched_)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
     if (backdrop_) SDL_DestroyTexture(backdrop_);
 }
 
 void Renderer::DestroyTexture(SDL_Texture* texture) {
     if (!texture) return;
+    ForgetStretched(texture);
     SDL_DestroyTexture(texture);
     ++textureEpoch_;
+}
+
+void Renderer::ForgetStretched(SDL_Texture* source) {
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (it->first.texture == source) {
+            if (it->second.texture) {
+                stretchedPixels_ -= static_cast<std::size_t>(it->first.w) * it->first.h;
+                SDL_DestroyTexture(it->second.texture);
+            }
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Renderer::EvictOldStretched() {
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (it->second.lastFrame + 120 < frame_) {
+            if (it->second.texture) {
+                stretchedPixels_ -= static_cast<std::size_t>(it->first.w) * it->first.h;
+                SDL_DestroyTexture(it->second.texture);
+            }
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* Renderer::StretchedCopy(SDL_Texture* tex, const PixelBox& src, const PixelBox& dst) {
+    const int w = dst.w, h = dst.h;
+    // SDL stretches a blit that the clip cuts from a cut source rect: only whole blits are kept.
+    if (!keepStretchedCopies || !software_ || (w == src.w && h == src.h) || dst.x < clip_.x ||
+        dst.y < clip_.y || dst.x + dst.w > clip_.x + clip_.w || dst.y + dst.h > clip_.y + clip_.h)
+        return nullptr;
+    auto [at, isNew] = stretched_.try_emplace(StretchKey{tex, src.x, src.y, src.w, src.h, w, h});
+    Stretched& copy = at->second;
+    const bool askedLastFrame = !isNew && copy.lastFrame + 1 == frame_;
+    copy.lastFrame = frame_;
+    if (copy.texture) return copy.texture;
+    // A size seen once is likely a tween passing through; only one that stays is kept.
+    if (!askedLastFrame) return nullptr;
+    // Kept pictures are bounded: past a few screens' worth, they are all let go and kept anew.
+    constexpr std::size_t kMaxPixels = 4u * 1080 * 1920;
+    if (stretchedPixels_ + static_cast<std::size_t>(w) * h > kMaxPixels) {
+        for (auto& [key, kept] : stretched_)
+            if (kept.texture) SDL_DestroyTexture(kept.texture), kept.texture = nullptr;
+        stretchedPixels_ = 0;
+    }
+    Uint32 format = 0;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    if (SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) != 0 ||
+        SDL_GetTextureScaleMode(tex, &scale) != 0)
+        return nullptr;
+    SDL_Texture* kept = SDL_CreateTexture(target_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!kept) return nullptr;
+    // The same stretch SDL does on every blended blit: into a picture of the source's format,
+    // unblended and unmodulated; the colour, alpha and blending apply when the copy is drawn.
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    SDL_GetTextureBlendMode(tex, &blend);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept, scale);
+    bool ok = SDL_SetRenderTarget(target_, kept) == 0;
+    if (ok) {
+        const SDL_Rect from{src.x, src.y, src.w, src.h};
+        ok = SDL_RenderCopy(target_, tex, &from, nullptr) == 0;
+        SDL_SetRenderTarget(target_, nullptr);
+        const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+        SDL_RenderSetClipRect(target_, &clip);
+    }
+    SDL_SetTextureColorMod(tex, r, g, b);
+    SDL_SetTextureAlphaMod(tex, a);
+    SDL_SetTextureBlendMode(tex, blend);
+    if (!ok) {
+        spdlog::debug("render: no stretched copy ({}); stretching every frame", SDL_GetError());
+        SDL_DestroyTexture(kept);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(kept, blend);
+    stretchedPixels_ += static_cast<std::size_t>(w) * h;
+    copy.texture = kept;
+    return kept;
 }
 
 void Renderer::Draw(Runtime& runtime) {
@@ -91,6 +182,7 @@ void Renderer::Draw(Runtime& runtime) {
     SDL_Rect clip{static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(std::ceil(vp.w)),
                   static_cast<int>(std::ceil(vp.h))};
     SDL_RenderSetClipRect(target_, &clip);
+    clip_ = {clip.x, clip.y, clip.w, clip.h};
 
     ui_.clear();
     world_.clear();
@@ -116,7 +208,10 @@ void Renderer::Draw(Runtime& runtime) {
     }
     for (; i < ui_.size(); ++i) DrawUi(ui_[i]);
     SDL_RenderSetClipRect(target_, nullptr);
-    if (frame_ % 60 == 0) EvictOldText();
+    if (frame_ % 60 == 0) {
+        EvictOldText();
+        EvictOldStretched();
+    }
 }
 
 void Renderer::DrawUi(const UiItem& item) {
@@ -147,6 +242,7 @@ void Renderer::DrawBackdrop(int clipX, int clipY, int clipW, int clipH, std::siz
     backdropClip_ = {clipX, clipY, clipW, clipH};
     backdropEpoch_ = textureEpoch_;
     auto paint = [&] {
+        stats_.backdropPainted = true;
         // The fill is opaque: written, not blended.
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(target_, bg.r, bg.g, bg.b, 255);
@@ -286,7 +382,7 @@ SDL_Texture* Renderer::SpriteTexture(const std::string& name, const Sprite** spr
 SDL_Texture* Renderer::TintedSprite(const std::string& name, const Sprite** sprite, Color& color) {
     SDL_Texture* base = SpriteTexture(name, sprite);
     SDL_Color c = ToSdl(color);
-    if (!pretint_ || !base || (c.r == 255 && c.g == 255 && c.b == 255)) return base;
+    if (!software_ || !base || (c.r == 255 && c.g == 255 && c.b == 255)) return base;
     const TintKey key{*sprite, static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b)};
     auto it = tinted_.find(key);
     if (it == tinted_.end()) {
@@ -339,6 +435,13 @@ void Renderer::Quad(SDL_Texture* tex, const Transform& t, std::array<Corner, 4> 
             commands_.push_back(
                 {tex, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, Pack(c), 0, 0, 0, 0});
             return;
+        }
+        const PixelBox to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                          static_cast<int>(dst.h)};
+        if (SDL_Texture* copy = StretchedCopy(tex, {src.x, src.y, src.w, src.h}, to)) {
+            ++stats_.stretchedCopies;
+            tex = copy;
+            src = {0, 0, static_cast<int>(dst.w), static_cast<int>(dst.h)};
         }
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);

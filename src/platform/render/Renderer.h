@@ -39,7 +39,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    Color clearColor = Color::Hex(0x1b2a49);       // the letterbox bars
+    Color clearColor = Color::Hex(0x1b2a49);  // the letterbox bars
+    // On the software renderer a stretched blit is several times dearer than a plain one (it
+    // stretches into a picture of its own and blends that, every time): a picture drawn at the same
+    // size in two frames in a row is kept stretched and then copied at its size. The pixels are the
+    // same either way; off, every stretch is done afresh.
+    bool keepStretchedCopies = true;
     Color backgroundColor = Color::Hex(0x2c3e66);  // behind the design picture
 
     void SetOutputSize(int width, int height) { camera_.SetOutputSize(width, height); }
@@ -53,7 +58,9 @@ public:
     struct Stats {
         int quads = 0;
         int texts = 0;
-        int textRenders = 0;  // texts that had to be rendered again this frame
+        int textRenders = 0;           // texts that had to be rendered again this frame
+        bool backdropPainted = false;  // the backdrop was drawn again rather than copied
+        int stretchedCopies = 0;       // stretched blits served from a kept copy
     };
     const Stats& LastFrame() const { return stats_; }
 
@@ -105,6 +112,27 @@ private:
                    (static_cast<std::size_t>(k.rgb) * 0x9e3779b97f4a7c15ull);
         }
     };
+    struct PixelBox {
+        int x, y, w, h;
+    };
+    // A picture's part stretched to a size in whole pixels.
+    struct StretchKey {
+        SDL_Texture* texture;
+        int srcX, srcY, srcW, srcH, w, h;
+        bool operator==(const StretchKey&) const = default;
+    };
+    struct StretchKeyHash {
+        std::size_t operator()(const StretchKey& k) const {
+            std::size_t h = std::hash<const void*>()(k.texture);
+            for (int v : {k.srcX, k.srcY, k.srcW, k.srcH, k.w, k.h})
+                h = (h ^ static_cast<std::size_t>(v)) * 0x100000001b3ull;
+            return h;
+        }
+    };
+    struct Stretched {
+        SDL_Texture* texture = nullptr;  // null until the size has been asked for twice
+        std::uint64_t lastFrame = 0;
+    };
     struct WorldItem {
         int order;
         std::size_t sequence;
@@ -130,6 +158,11 @@ private:
                      float y1, float clipX0, float clipY0, float clipX1, float clipY1, Color color);
     float LocalToPixelScale(const Transform& t) const;
     void EvictOldText();
+    // The kept stretched copy for a blit of `src` onto `dst`, when it gives the same pixels (the
+    // destination wholly inside the clip); null to stretch as usual.
+    SDL_Texture* StretchedCopy(SDL_Texture* tex, const PixelBox& src, const PixelBox& dst);
+    void ForgetStretched(SDL_Texture* source);
+    void EvictOldStretched();
     void DestroyTexture(SDL_Texture* texture);
     // The UI behind the board (canvases below 0) hardly ever changes, yet its full-screen pictures
     // are the dearest to blend: it is drawn once into a picture of its own and copied unblended
@@ -146,9 +179,12 @@ private:
     FontLibrary fonts_;
     std::unordered_map<std::string, SDL_Texture*> spriteTextures_;
     SDL_Texture* white_ = nullptr;
-    bool pretint_ = false;
+    bool software_ = false;  // SDL's software renderer: every pixel blended is ours to pay for
     std::unordered_map<TintKey, SDL_Texture*, TintKeyHash> tinted_;
     std::unordered_map<const void*, TextEntry> texts_;
+    std::unordered_map<StretchKey, Stretched, StretchKeyHash> stretched_;
+    std::size_t stretchedPixels_ = 0;
+    PixelBox clip_{};
     std::vector<UiItem> ui_;
     std::vector<WorldItem> world_;
     std::uint64_t frame_ = 0;

@@ -329,3 +329,104 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// On the software renderer a picture stretched to the same size frame after frame is kept
+// stretched; the pictures must be exactly those of a renderer that stretches every time, before
+// and after whatever changes.
+struct StretchChange {
+    const char* name;
+    void (*apply)(engine::SpriteRenderer& bubble, engine::Image& panel, engine::Text& label);
+};
+
+class StretchedCopies : public RendererTest, public testing::WithParamInterface<StretchChange> {
+protected:
+    StretchedCopies() { straight.GetRenderer().keepStretchedCopies = false; }
+
+    // Every pixel of both pictures, and where the first difference is.
+    testing::AssertionResult SameAsStraight() {
+        straight.DrawFrame(rt);
+        for (int y = 0; y < 1920; ++y)
+            for (int x = 0; x < 1080; ++x) {
+                const Color a = out.PixelAt(x, y), b = straight.PixelAt(x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a)
+                    return testing::AssertionFailure() << "first difference at " << x << "," << y;
+            }
+        return testing::AssertionSuccess();
+    }
+
+    engine::OffscreenRenderer straight{1080, 1920};
+};
+
+TEST_P(StretchedCopies, DrawTheSamePicturesAsStretchingEveryFrame) {
+    auto& ball = rt.ActiveScene()->Create("Ball");
+    ball.GetTransform().localPosition = {-2, 3, 0};
+    auto& bubble = ball.Add<engine::SpriteRenderer>();
+    bubble.sprite = "Bubble";
+    bubble.color = kBubble;
+    bubble.size = {1.37f, 1.37f};
+    auto& letters = rt.ActiveScene()->Create("Letters", ball).Add<engine::WorldText>();
+    letters.text = "ŞE";
+    auto& group = Ui("Group", 0, -300, 1080, 900);
+    group.Add<engine::CanvasGroup>().alpha = 0.8f;
+    auto& bar = Ui("Bar", 0, 100, 900, 130, &group);
+    auto& panel = Img(bar, Color::Hex(0x3d8bd9, 0.7f), "Panel");
+    auto& fill = Ui("Fill", 0, -100, 700, 60, &group);
+    auto& part = Img(fill, kPanel, "Bar");
+    part.fillMethod = engine::FillMethod::Horizontal;
+    part.fillAmount = 0.4f;
+    auto& cell = Ui("Cell", 300, 500, 117, 117);
+    Img(cell, Color::Hex(0xffd166), "Cell");
+    auto& caption = Ui("Caption", 0, 0, 117, 117, &cell);
+    auto& label = caption.Add<engine::Text>();
+    label.text = "Ğ";
+    label.fontSize = 70;
+    label.color = kInk;
+    // Half outside the picture: the clip cuts it, so it is stretched as it comes.
+    auto& edge = Ui("Edge", 560, -800, 300, 300);
+    Img(edge, kPanel, "Glow");
+
+    Draw();
+    EXPECT_EQ(out.GetRenderer().LastFrame().stretchedCopies, 0) << "a size seen once is not kept";
+    Draw();
+    Draw();
+    EXPECT_GT(out.GetRenderer().LastFrame().stretchedCopies, 3);
+    EXPECT_TRUE(SameAsStraight());
+    GetParam().apply(bubble, panel, label);
+    Draw();
+    EXPECT_TRUE(SameAsStraight()) << "at once after the change";
+    Draw();
+    Draw();
+    EXPECT_TRUE(SameAsStraight()) << "once the change is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Renderer, StretchedCopies,
+    testing::Values(StretchChange{"unchanged", [](auto&, auto&, auto&) {}},
+                    StretchChange{"resized",
+                                  [](engine::SpriteRenderer& b, auto&, auto&) {
+                                      b.size = {1.9f, 1.9f};
+                                  }},
+                    StretchChange{"recoloured",
+                                  [](engine::SpriteRenderer& b, engine::Image& p, auto&) {
+                                      b.color = Color::Hex(0x38c172);
+                                      p.color = Color::Hex(0xe3342f, 0.5f);
+                                  }},
+                    StretchChange{"faded", [](auto&, engine::Image& p, auto&) { p.color.a = 0.25f; }},
+                    StretchChange{"retext", [](auto&, auto&, engine::Text& t) { t.text = "İ"; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A size that changes every frame (a tween) is stretched as it comes, never kept.
+TEST_F(RendererTest, AGrowingPictureIsNotKept) {
+    auto& ball = rt.ActiveScene()->Create("Ball");
+    auto& bubble = ball.Add<engine::SpriteRenderer>();
+    bubble.sprite = "Bubble";
+    for (int frame = 0; frame < 10; ++frame) {
+        bubble.size = {1.0f + 0.05f * frame, 1.0f + 0.05f * frame};
+        Draw();
+        EXPECT_EQ(out.GetRenderer().LastFrame().stretchedCopies, 0) << frame;
+    }
+}
+
+}  // namespace
