@@ -241,6 +241,26 @@ void Renderer::DrawBackdrop(int clipX, int clipY, int clipW, int clipH, std::siz
     backdropFill_ = fill;
     backdropClip_ = {clipX, clipY, clipW, clipH};
     backdropEpoch_ = textureEpoch_;
+    if (!software_) {
+        // A graphics card blends the backdrop's few pictures for next to nothing, while a picture
+        // to draw into costs it a pipeline of its own (on a software GL, compiled before the first
+        // frame shows): the backdrop is drawn straight, on a clear rather than a fill.
+        stats_.backdropPainted = true;
+        const bool whole =
+            clipX == 0 && clipY == 0 && clipW >= camera_.OutputWidth() && clipH >= camera_.OutputHeight();
+        const Sprite* none = nullptr;
+        SDL_Texture* white = whole ? nullptr : SpriteTexture("", &none);
+        if (white) {
+            SDL_SetTextureColorMod(white, bg.r, bg.g, bg.b);
+            SDL_SetTextureAlphaMod(white, 255);
+            SDL_RenderCopy(target_, white, nullptr, &clip);
+        } else {
+            SDL_SetRenderDrawColor(target_, bg.r, bg.g, bg.b, 255);
+            SDL_RenderClear(target_);
+        }
+        Replay(backdropCommands_, backdropVertices_, backdropIndices_);
+        return;
+    }
     auto paint = [&] {
         stats_.backdropPainted = true;
         // The fill is opaque: written, not blended.
