@@ -5,6 +5,7 @@
 
 #include "content/Constants.h"
 #include "platform/data/Text.h"
+#include "screens/LoadUserData.h"
 
 BotInvariants::BotInvariants(LevelSystemInfo levelSystem)
     : levelSystem_(std::move(levelSystem)), levelCount_(LevelCount(levelSystem_)) {}
@@ -75,7 +76,10 @@ void BotInvariants::DailyPuzzleCompleted() {
 }
 
 bool BotInvariants::GameStartsOn(int dayOfYear) {
-    if (dayOfYear == 1 && expectedToday_ != 1) expectedToday_ = 0;  // a new year
+    // Only the day of the year is kept: a stored day far ahead of today means the year turned, one
+    // only a little ahead is a clock set back (a start on 1 January after a later day of the same
+    // run of play is one), which opens no new day.
+    if (expectedToday_ > dayOfYear + LoadUserData::newYearGapDays) expectedToday_ = 0;
     if (expectedToday_ >= dayOfYear) return false;
     expectedToday_ = dayOfYear;
     // A run left unfinished skips the puzzle it stopped at; either way the new day has five.

@@ -1,11 +1,16 @@
-// A phone drops an app without warning. The game plays with the bot in a child process that is
-// killed with SIGKILL at random moments, again and again on one data folder; after each kill the
-// store opens, passes SQLite's integrity check, has not gone back a level, holds the gems that its
-// progress earned, and keeps every frame commit that another reader saw before the kill.
+// A phone drops an app without warning. The game plays with the chaos bot in a child process (classic
+// levels and the daily puzzles, hints, the wheel, videos, leaving and quitting) that is killed with
+// SIGKILL at random moments, again and again on one data folder; after each kill the store opens,
+// passes SQLite's integrity check, has not gone back a level, holds the gems that its progress and
+// the bot's ledger account for, and keeps every frame commit that another reader saw before the kill.
+//
+// Most kills land in play: the child says when it reaches its first level, and the kill follows
+// after a random stretch of play; a few land at a random moment of the start-up instead.
 //
 // TESS_CRASH_KILLS sets the number of kills (default a few dozen; fuzz/crash.sh runs a thousand),
 // TESS_CRASH_GAME the game binary to play (default the one of this build), TESS_CRASH_MAX_MS the
-// longest wait before a kill (default 3000).
+// longest stretch of play before a kill (default 2000).
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +19,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -23,6 +29,7 @@
 #include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
+#include "app/Bot.h"
 #include "content/LevelManager.h"
 #include "economy/BudgetManager.h"
 #include "platform/data/Resources.h"
@@ -40,27 +47,73 @@ int KillsToRun() {
     return text ? std::max(1, std::atoi(text)) : 24;
 }
 
-pid_t StartBot(const fs::path& dataDir) {
+// The chaos bot in a child process, its progress (stderr) on a pipe the test reads.
+struct Child {
+    pid_t pid = -1;
+    int progress = -1;  // read end of the child's stderr
+};
+
+Child StartBot(const fs::path& dataDir, std::uint32_t chaosSeed) {
     const char* chosen = std::getenv("TESS_CRASH_GAME");
     const std::string binary = chosen ? chosen : std::string(TESS_BINARY_DIR) + "/bin/tessaroon";
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
     const pid_t pid = fork();
     if (pid == 0) {
+        close(pipeEnds[0]);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
+        dup2(pipeEnds[1], STDERR_FILENO);
         const std::string dir = dataDir.string();
-        execl(binary.c_str(), binary.c_str(), "--headless", "--bot", "100000", "--data-dir", dir.c_str(),
-              static_cast<char*>(nullptr));
+        const std::string seed = std::to_string(chaosSeed);
+        execl(binary.c_str(), binary.c_str(), "--headless", "--bot", "100000", "--chaos", seed.c_str(),
+              "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    return pid;
+    close(pipeEnds[1]);
+    fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
+    return {pid, pipeEnds[0]};
 }
 
-// What another connection reads as committed: the level and gems, or -1 when there is no row yet.
+// Reads what the child wrote so far (so its pipe never fills); true once its progress bar has
+// appeared, which it draws when the first level is open.
+bool Drain(const Child& child, std::string& seen) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(child.progress, buffer, sizeof buffer);
+        if (n <= 0) break;
+        seen.append(buffer, static_cast<std::size_t>(n));
+        if (seen.size() > 8192) seen.erase(0, seen.size() - 4096);
+    }
+    return seen.find("bot [") != std::string::npos;
+}
+
+// Waits up to `ms`, reading the child's progress meanwhile; with `untilPlay`, returns as soon as the
+// child is in play. True when it is.
+bool Watch(const Child& child, std::string& seen, int ms, bool untilPlay) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    bool playing = Drain(child, seen);
+    while (!(untilPlay && playing)) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())
+                .count();
+        if (left <= 0) break;
+        pollfd fd{child.progress, POLLIN, 0};
+        poll(&fd, 1, static_cast<int>(std::min<long long>(left, 20)));
+        playing = Drain(child, seen);
+    }
+    return playing;
+}
+
+// What another connection reads as committed: every stored integer, and the integrity check.
 struct Committed {
-    long long level = -1;
-    long long gems = -1;
+    std::map<std::string, long long> ints;
     std::string integrity;
+    bool any = false;  // the table had rows
+    long long Get(const std::string& key) const {
+        const auto it = ints.find(key);
+        return it == ints.end() ? 0 : it->second;
+    }
 };
 
 Committed ReadCommitted(const fs::path& file, bool checkIntegrity) {
@@ -72,11 +125,12 @@ Committed ReadCommitted(const fs::path& file, bool checkIntegrity) {
     }
     sqlite3_busy_timeout(db, 2000);
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs WHERE key IN ('UserLevel', 'TotalBudget')", -1,
-                           &statement, nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &statement, nullptr) == SQLITE_OK) {
         while (sqlite3_step(statement) == SQLITE_ROW) {
+            seen.any = true;
+            if (sqlite3_column_type(statement, 1) != SQLITE_INTEGER) continue;
             const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            (key == "UserLevel" ? seen.level : seen.gems) = sqlite3_column_int64(statement, 1);
+            seen.ints[key] = sqlite3_column_int64(statement, 1);
         }
     }
     sqlite3_finalize(statement);
@@ -106,21 +160,26 @@ long long EarnedUpTo(const LevelSystemInfo& system, long long level) {
     return gems;
 }
 
-// Besides the inner-category awards, the bot takes the wheel's waiting spin and collects waiting
-// achievement awards on its menu visits. A kill can land between any of those payments, so their gems
-// are bounded rather than booked: everything the wheel's bag (its eight slices pay 950 in all) and
-// the authored achievements could ever pay one player.
-long long MostRewardsCouldPay() {
-    long long most = 950;
-    const auto text = engine::Resources::LoadText("Achievements");
-    if (!text) return most;
-    const auto authored = nlohmann::json::parse(*text, nullptr, false);
-    if (!authored.is_object() || !authored.contains("achievements")) return most;
-    for (const auto& achievement : authored["achievements"])
-        if (achievement.contains("awardPerLevel"))
-            for (const auto& award : achievement["awardPerLevel"])
-                if (award.is_number_integer()) most += award.get<long long>();
-    return most;
+// Counts that only ever grow: a kill may stop them, never take back what was committed.
+const std::vector<std::string> kNeverBack = {
+    "UserLevel",           "DailyGameUserLevel",       "DailyTargetUserLevel",
+    "WheelTotalCount",     "CompleteDailyPuzzleCount", "FirstEnter",
+    Bot::ledgerRewardsKey, Bot::ledgerHintsKey};
+
+// The balance the committed progress accounts for: the start, the inner categories below the level,
+// the daily runs finished, and what the bot's ledger says it collected and spent (a hint's spend and
+// its entry share a frame, and the bot books a gift only once it is paid). Above it, what a kill can
+// catch half-way: an award paid a frame before its progress is stored (an inner category, up to 300;
+// a daily run, 50), a wheel gift or a video paid before the bot books it (up to 300 and 150).
+struct Balance {
+    long long expected, above;
+};
+
+Balance Accounted(const LevelSystemInfo& system, const Committed& c) {
+    const long long expected = kStartGems + EarnedUpTo(system, c.Get("UserLevel")) +
+                               50 * c.Get("CompleteDailyPuzzleCount") + c.Get(Bot::ledgerRewardsKey) -
+                               c.Get(Bot::ledgerHintsKey);
+    return {expected, 300 + 50 + 300 + 150};
 }
 
 TEST(Crash, KilledAtRandomMomentsTheStoreLosesNothingCommitted) {
@@ -132,59 +191,84 @@ TEST(Crash, KilledAtRandomMomentsTheStoreLosesNothingCommitted) {
     for (const Title& title : system.levelInfo)
         for (const InnerTitle& inner : title.innerLevel) levelCount += inner.innerLevelCount;
 
-    const long long mostRewards = MostRewardsCouldPay();
-
     test::TempDir temp;
     int generation = 0;
     fs::path dataDir = temp.Path() / "data0";
     const auto file = [&] { return dataDir / "prefs.sqlite3"; };
 
     std::mt19937 random(20261224);
-    // Start-up (splash, loading, menu) takes the first second or so; most kills land in play.
-    // TESS_CRASH_MAX_MS stretches the longest wait, for runs that should land deeper in play.
     const char* maxMs = std::getenv("TESS_CRASH_MAX_MS");
-    std::uniform_int_distribution<int> delayMs(100, maxMs ? std::max(200, std::atoi(maxMs)) : 3000);
-    long long lastLevel = 0;
-    long long levelsPlayed = 0;
+    std::uniform_int_distribution<int> playMs(200, maxMs ? std::max(300, std::atoi(maxMs)) : 2000);
+    std::uniform_int_distribution<int> percent(0, 99);
+    Committed last;
+    long long levels = 0, daily = 0, hintGems = 0, spins = 0;
+    int inPlay = 0, inStartUp = 0;
     const int kills = KillsToRun();
+    const auto began = std::chrono::steady_clock::now();
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round + 1) + " of " + std::to_string(kills));
-        const pid_t child = StartBot(dataDir);
-        ASSERT_GT(child, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        const Child child = StartBot(dataDir, 1000u + static_cast<std::uint32_t>(round));
+        ASSERT_GT(child.pid, 0);
+        std::string progress;
+        // One kill in ten at a random moment of the start-up (splash, loading, menu), the rest after
+        // a random stretch of play from the first level on.
+        if (percent(random) < 10) {
+            Watch(child, progress, std::uniform_int_distribution<int>(0, 1500)(random), true);
+            ++inStartUp;
+        } else {
+            ASSERT_TRUE(Watch(child, progress, 120000, true)) << "the bot never reached a level";
+            Watch(child, progress, playMs(random), false);
+            ++inPlay;
+        }
         // What a frame has committed by now must survive the kill that follows at once.
         const Committed before = ReadCommitted(file(), false);
-        kill(child, SIGKILL);
+        kill(child.pid, SIGKILL);
         int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
-            << "the bot ended by itself with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
+        Drain(child, progress);
+        close(child.progress);
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "the bot ended by itself with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ": "
+            << progress;
 
         const Committed after = ReadCommitted(file(), true);
-        if (after.level < 0) continue;  // killed before the first commit
+        if (!after.any) continue;  // killed before the first commit
         EXPECT_EQ(after.integrity, "ok");
-        EXPECT_GE(after.level, lastLevel) << "UserLevel went backwards";
-        EXPECT_GE(after.level, before.level) << "a committed level was lost";
-        const long long earned = kStartGems + EarnedUpTo(system, after.level);
-        EXPECT_GE(after.gems, earned) << "an award was lost at level " << after.level;
-        EXPECT_LE(after.gems, earned + mostRewards) << "gems paid twice at level " << after.level;
+        for (const std::string& key : kNeverBack) {
+            EXPECT_GE(after.Get(key), last.Get(key)) << "\"" << key << "\" went backwards";
+            EXPECT_GE(after.Get(key), before.Get(key)) << "a committed \"" << key << "\" was lost";
+        }
+        const Balance balance = Accounted(system, after);
+        const long long gems = after.Get("TotalBudget");
+        EXPECT_GE(gems, balance.expected) << "gems lost at level " << after.Get("UserLevel")
+                                          << ": the progress and the ledger account for " << balance.expected;
+        EXPECT_LE(gems, balance.expected + balance.above)
+            << "gems paid twice at level " << after.Get("UserLevel")
+            << ": the progress and the ledger account for " << balance.expected;
         {
             auto store = engine::PreferenceStore::Open(file());
-            EXPECT_EQ(store->GetInt("UserLevel"), after.level);
+            EXPECT_EQ(store->GetInt("UserLevel"), after.Get("UserLevel"));
+            EXPECT_EQ(store->GetInt("TotalBudget"), gems);
         }
         for (const auto& entry : fs::directory_iterator(dataDir))
             ASSERT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
-        levelsPlayed += after.level - lastLevel;
-        lastLevel = after.level;
+        levels += after.Get("UserLevel") - last.Get("UserLevel");
+        daily += after.Get("DailyGameUserLevel") - last.Get("DailyGameUserLevel");
+        hintGems += after.Get(Bot::ledgerHintsKey) - last.Get(Bot::ledgerHintsKey);
+        spins += after.Get("WheelTotalCount") - last.Get("WheelTotalCount");
+        last = after;
         if (::testing::Test::HasFailure()) break;
         // Near the end of the game, go on with a new player so that every kill lands in play.
-        if (lastLevel + 10 >= levelCount) {
+        if (after.Get("UserLevel") + 10 >= levelCount) {
             dataDir = temp.Path() / ("data" + std::to_string(++generation));
-            lastLevel = 0;
+            last = {};
         }
     }
-    std::printf("crash test: %d kills, %lld levels played between them, %d players\n", kills, levelsPlayed,
-                generation + 1);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::printf(
+        "crash test: %d kills (%d in play, %d in start-up), %lld classic levels and %lld daily puzzles "
+        "played between them, %lld gems of hints bought, %lld wheel spins, %d players, %.0f s\n",
+        kills, inPlay, inStartUp, levels, daily, hintGems, spins, generation + 1, seconds);
 }
 
 }  // namespace
