@@ -193,8 +193,13 @@ float LargerText::FittedSize(const std::string& text, float base, engine::Rect b
     };
     // A label that already reaches a neighbour as the screen wrote it is left as it is.
     if (!clear(base)) return base;
-    for (float size = std::floor(base * scale); size > base; size -= kSizeStep)
+    // A caption written on one line keeps to one line: broken in two it would fill its button to
+    // the edges and read as another label. A paragraph may take more lines where the box has room.
+    const bool oneLine = box.Size().x > 0 && Measure(text, box.Size().x / base).lines == 1;
+    for (float size = std::floor(base * scale); size > base; size -= kSizeStep) {
+        if (oneLine && Measure(text, box.Size().x / size).lines > 1) continue;
         if (Fits(text, size, box.Size()) && clear(size)) return size;
+    }
     return base;
 }
 

@@ -2,8 +2,9 @@
 // Larger text for the players who asked for it in the options: every label of the scene grows by the
 // option's scale as far as its box allows (its lines must still fit the box's height, and no word
 // may be wider than the box, since the renderer wraps only between words), never shrinks below the
-// size the screen was written with, and never grows into an icon or label beside it that its letters
-// did not reach before. Switching the option off gives every label its own size back.
+// size the screen was written with, keeps a one-line caption on one line, and never grows into an
+// icon or label beside it that its letters did not reach before. Switching the option off gives every label
+// its own size back.
 //
 // It looks at the labels once a frame while the option is on (and once more after it goes off), so
 // labels that a screen makes or fills later (a level's title, the level map's rows) follow too.

@@ -21,6 +21,7 @@
 #include "content/ComfortOptions.h"
 #include "content/Constants.h"
 #include "platform/core/Time.h"
+#include "platform/data/Localization.h"
 #include "platform/data/Text.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/qa/DriverHooks.h"
@@ -258,36 +259,44 @@ std::map<engine::Text*, float> LabelSizes(GameHarness& game) {
 // Switched on in the options panel, larger text grows the menu's labels at once, each only as far as
 // its box holds it; switched off, every label has its own size back.
 TEST(ComfortPlay, LargerTextGrowsTheLabelsWithinTheirBoxes) {
-    GameHarness game;
-    game.Prefs().SetInt(Constants::tutorial, 3);
-    game.Load("MainMenuScene");
-    game.Advance(1.0);
-    const auto before = LabelSizes(game);
-    ASSERT_TRUE(game.Press("OptionsButton"));
-    game.Advance(1.0);
-    ASSERT_TRUE(game.Press("LargeTextButton"));
-    game.Frames(2);
-    EXPECT_TRUE(ComfortOptions::LargeText());
-    Shot(game, "options_large_text");
+    for (const char* lang : {"EN", "TR"}) {
+        SCOPED_TRACE(lang);
+        GameHarness game;
+        game.Prefs().SetInt(Constants::tutorial, 3);
+        game.Prefs().SetString(Constants::langCode, lang);
+        engine::Localization::SetLanguage(lang);  // the language is kept across loads, as in play
+        game.Load("MainMenuScene");
+        game.Advance(1.0);
+        const auto before = LabelSizes(game);
+        ASSERT_TRUE(game.Press("OptionsButton"));
+        game.Advance(1.0);
+        ASSERT_TRUE(game.Press("LargeTextButton"));
+        game.Frames(2);
+        EXPECT_TRUE(ComfortOptions::LargeText());
+        Shot(game, std::string("options_large_text_") + lang);
 
-    int grown = 0;
-    for (auto [text, size] : LabelSizes(game)) {
-        auto was = before.find(text);
-        if (was == before.end()) continue;
-        EXPECT_GE(size, was->second) << text->text;
-        EXPECT_LE(size, std::floor(was->second * ComfortOptions::kLargeTextScale)) << text->text;
-        if (size > was->second) {
-            ++grown;
-            EXPECT_TRUE(LargerText::Fits(text->text, size, text->Get<engine::RectTransform>()->size))
-                << text->text;
+        int grown = 0;
+        for (auto [text, size] : LabelSizes(game)) {
+            auto was = before.find(text);
+            if (was == before.end()) continue;
+            EXPECT_GE(size, was->second) << text->text;
+            EXPECT_LE(size, std::floor(was->second * ComfortOptions::kLargeTextScale)) << text->text;
+            if (size > was->second) {
+                ++grown;
+                EXPECT_TRUE(LargerText::Fits(text->text, size, text->Get<engine::RectTransform>()->size))
+                    << text->text;
+            }
         }
+        EXPECT_GT(grown, 10);
+        ASSERT_TRUE(game.Press("PanelCanvas/OptionsPanel/TitleBar/CloseButton"));
+        game.Advance(1.0);
+        Shot(game, std::string("menu_large_text_") + lang);
+        ASSERT_TRUE(game.Press("OptionsButton"));
+        game.Advance(1.0);
+        ASSERT_TRUE(game.Press("LargeTextButton"));
+        game.Frames(2);
+        EXPECT_EQ(LabelSizes(game), before);
     }
-    EXPECT_GT(grown, 10);
-    auto* play = game.Find("PlayButton");
-    ASSERT_NE(play, nullptr);
-    ASSERT_TRUE(game.Press("LargeTextButton"));
-    game.Frames(2);
-    EXPECT_EQ(LabelSizes(game), before);
 }
 
 // In the game scene the grid's letters and the bubbles' letters grow too, where the cells allow.

@@ -42,8 +42,15 @@ TEST_P(LabelFit, GrowsAsFarAsTheBoxAllows) {
     EXPECT_GE(size, c.base);
     if (size > c.base) {
         EXPECT_TRUE(LargerText::Fits(c.text, size, c.box));
-        // As large as it goes: one step more would not fit, or would pass the option's scale.
-        EXPECT_TRUE(size + 1 > std::floor(c.base * 1.25f) || !LargerText::Fits(c.text, size + 1, c.box));
+        // As large as it goes: one step more would not fit, would pass the option's scale, or would
+        // break a caption of one line in two.
+        const engine::Rect box{{-c.box.x / 2, -c.box.y / 2}, {c.box.x / 2, c.box.y / 2}};
+        auto lineHeights = [&](float at) {
+            return LargerText::InkRect(c.text, at, box, engine::TextAnchor::MiddleCenter).Size().y / at;
+        };
+        const bool breaksInTwo = lineHeights(size + 1) > lineHeights(c.base) + 0.01f;
+        EXPECT_TRUE(size + 1 > std::floor(c.base * 1.25f) || !LargerText::Fits(c.text, size + 1, c.box) ||
+                    breaksInTwo);
     }
 }
 
@@ -69,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {820, 100},
                 42,
                 42},
+        // A caption on one line grows only as far as it stays on one line.
+        FitCase{"ACaptionKeepsToOneLine", "Done for today", 56, {540, 160}, 57, 62},
         // An explicit line break counts as a line.
         FitCase{"TwoLinesByABreak", "GÜNLÜK\nBULMACA", 40, {400, 100}, 40, 42},
         FitCase{"NothingToShow", "", 40, {100, 100}, 40, 40},
