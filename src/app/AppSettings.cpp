@@ -8,7 +8,7 @@
 
 TESS_JSON_RECORD(AdSettings, androidAppId, iosAppId, androidBannerZone, iosBannerZone,
                  androidInterstitialZone, iosInterstitialZone, androidRewardedZone, iosRewardedZone, fillRate,
-                 loadSeconds, videoSeconds)
+                 loadSeconds, videoSeconds, closeAfterSeconds)
 TESS_JSON_RECORD(AppSettings, privacyPolicy, remoteConfigUrl, supportMail, ads)
 
 namespace {
@@ -49,6 +49,7 @@ void AdSettings::KeepSound() {
     number(fillRate, defaults.fillRate, 0, 1, "fillRate");
     number(loadSeconds, defaults.loadSeconds, 0, 600, "loadSeconds");
     number(videoSeconds, defaults.videoSeconds, 0, 600, "videoSeconds");
+    number(closeAfterSeconds, defaults.closeAfterSeconds, 0, 60, "closeAfterSeconds");
 }
 
 engine::AdNetworkConfig AdSettings::Placements() const {
@@ -65,7 +66,10 @@ engine::AdNetworkConfig AdSettings::Placements() const {
 }
 
 engine::LocalAdSettings AdSettings::Local() const {
-    return {.fillRate = fillRate, .loadSeconds = loadSeconds, .videoSeconds = videoSeconds};
+    return {.fillRate = fillRate,
+            .loadSeconds = loadSeconds,
+            .videoSeconds = videoSeconds,
+            .closeAfterSeconds = closeAfterSeconds};
 }
 
 AppSettings AppSettings::Load(const std::filesystem::path& file) {

@@ -9,7 +9,7 @@
 #include "screens/ContactUsButton.h"
 
 // The ad network's placements (the build's own UUIDs) and how the local network behaves: how many
-// of its loads fill, how long a load and a video take.
+// of its loads fill, how long a load and a video take, how long an interstitial keeps its close button.
 struct AdSettings {
     std::string androidAppId = "0a692379-d23b-4d32-861d-018dcffb2c9f";
     std::string iosAppId = "a961790d-f2a2-42fb-b3c6-c58fa4df751f";
@@ -22,6 +22,7 @@ struct AdSettings {
     double fillRate = 0.8;
     double loadSeconds = 1.5;
     double videoSeconds = 15;
+    double closeAfterSeconds = 2;  // an interstitial's wait before its close button shows
 
     engine::AdNetworkConfig Placements() const;
     engine::LocalAdSettings Local() const;

@@ -69,3 +69,27 @@ TEST(AppSettings, AdValuesOutOfTheirRangeKeepTheirDefaults) {
         EXPECT_EQ(settings.ads.iosAppId, defaults.iosAppId) << c.ads;
     }
 }
+
+// How long the local network's loads take and how long an interstitial keeps its close button: a
+// number out of its range goes back to its default alone.
+TEST(AppSettings, AdTimingsOutOfTheirRangeKeepTheirDefaults) {
+    const AdSettings defaults;
+    struct Case {
+        const char* ads;
+        double loadSeconds;
+        double closeAfterSeconds;
+    } cases[] = {
+        {R"({"loadSeconds":0.25,"closeAfterSeconds":5})", 0.25, 5},
+        {R"({"loadSeconds":0,"closeAfterSeconds":0})", 0, 0},
+        {R"({"loadSeconds":601,"closeAfterSeconds":60.5})", defaults.loadSeconds, defaults.closeAfterSeconds},
+        {R"({"loadSeconds":-1,"closeAfterSeconds":3})", defaults.loadSeconds, 3},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string(R"({"supportMail":"help@studio.example","ads":)") + c.ads + "}";
+        AppSettings settings = AppSettings::Parse(text, "test settings");
+        EXPECT_EQ(settings.supportMail, "help@studio.example") << c.ads;
+        EXPECT_EQ(settings.ads.Local().loadSeconds, c.loadSeconds) << c.ads;
+        EXPECT_EQ(settings.ads.Local().closeAfterSeconds, c.closeAfterSeconds) << c.ads;
+        EXPECT_EQ(settings.ads.fillRate, defaults.fillRate) << c.ads;
+    }
+}
