@@ -22,7 +22,7 @@ namespace {
 constexpr engine::Vec2 kRowSize{1000, 196};
 constexpr Color kRowFace = Color::Hex(0x2c3470);
 constexpr Color kRowText = Color::Hex(0xc9cdf5);
-constexpr Color kOffLabel = Color::Hex(0x9a9cb8);
+constexpr Color kOffLabel = Color::Hex(0xc9cdf5);  // greyed, still readable on the off face
 
 SceneObject& Star(engine::Scene& scene, engine::Transform* parent, bool lit) {
     auto& star = scene.Create(lit ? "LitStar" : "UnlitStar", parent);

@@ -23,8 +23,8 @@ using screenkit::UiObject;
 
 namespace {
 
-constexpr float kHintBarY = -756;  // leaves the bottom strip to the banner
-constexpr Color kHintButton = Color::Hex(0x34c3a0);
+constexpr float kHintBarY = -756;                // leaves the bottom strip to the banner
+constexpr Color kHintButton = screenkit::kMint;  // deep enough for the white prices on it
 constexpr Color kLabel = Color::Hex(0xc9c5e6);
 constexpr float kShakePixels = 22;
 constexpr float kShakeSeconds = 0.45f;

@@ -12,8 +12,8 @@ using namespace screenkit;
 
 namespace {
 
-constexpr Color kVideoOff = Color::Hex(0x4a4f78);        // no video to watch: a quiet grey-blue
-constexpr Color kMarksOff = Color::Hex(0xaeb2d6, 0.8f);  // its pictures and label, greyed
+constexpr Color kVideoOff = Color::Hex(0x4a4f78);  // no video to watch: a quiet grey-blue
+constexpr Color kMarksOff = Color::Hex(0xc9cdf5);  // its pictures and label, greyed yet readable
 
 }  // namespace
 

@@ -22,7 +22,7 @@ void SplashSceneBuilder::Build(engine::Scene& scene) {
     group.alpha = 0;
     BuildLogo(scene, mark, 0, 40, 96);
     AddLabel(scene, mark, "Tagline", {.y = -110, .w = 900, .h = 70}, Phrase("UI/Tagline", "kelime bulmacası"),
-             {.size = 44, .color = kMuted, .bold = false});
+             {.size = 44, .bold = false});
     auto& follower = mark.Add<AlphaFollower>();
     follower.source = &logo;
     follower.group = &group;

@@ -33,12 +33,13 @@ struct Slice {
     Color face;
 };
 
-// Clockwise from the pin. Gift keys are the amounts, so a saved bag reads as what it pays.
+// Clockwise from the pin. Gift keys are the amounts, so a saved bag reads as what it pays. Every
+// face is light enough for the dark amounts on it to read at 4.5:1.
 constexpr std::array<Slice, 8> kSlices = {{
     {"100", "100", Color::Hex(0xff8a5c)},
-    {"20", "20", Color::Hex(0x5b74e8)},
+    {"20", "20", Color::Hex(0x8c9ef0)},
     {"150", "150", Color::Hex(0x34c3a0)},
-    {"40", "40", Color::Hex(0xb06ae8)},
+    {"40", "40", Color::Hex(0xc99af0)},
     {"300", "300", Color::Hex(0xffd166)},
     {"60", "60", Color::Hex(0x8fd3f4)},
     {"200", "200", Color::Hex(0xf7a6c9)},

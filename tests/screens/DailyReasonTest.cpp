@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/data/Localization.h"
 #include "platform/ui/Text.h"
 #include "screens/MenuController.h"
 #include "support/game/GameHarness.h"
@@ -22,12 +23,18 @@ void PrintTo(const ReasonCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class DailyReason : public testing::TestWithParam<ReasonCase> {};
+// The menu reads the phrase table already loaded (the loading scene loads the stored language), so
+// each case loads its own and puts Turkish back after.
+class DailyReason : public testing::TestWithParam<ReasonCase> {
+protected:
+    void TearDown() override { engine::Localization::SetLanguage("TR"); }
+};
 
 TEST_P(DailyReason, ATapOnTheLockedButtonSaysWhy) {
     const ReasonCase& c = GetParam();
     GameHarness game;
     game.Prefs().SetString("LangCode", c.lang);
+    ASSERT_TRUE(engine::Localization::SetLanguage(c.lang));
     game.Prefs().SetInt("Tutorial", c.tutorial);
     game.Prefs().SetInt("DailyGameUserLevel", c.level);
     game.Prefs().SetInt("DailyTargetUserLevel", c.target);
