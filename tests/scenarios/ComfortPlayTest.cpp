@@ -174,6 +174,54 @@ TEST(ComfortPlay, ReducedMotionSelectingNudgesNoNeighbour) {
     EXPECT_EQ(selected, static_cast<int>(bubbles.size()));
 }
 
+// A shuffle with reduced motion: the bubbles come back in a third of the time, to spots where they
+// rest apart from each other, and stay there.
+TEST(ComfortPlay, ReducedMotionShufflesQuicklyAndStill) {
+    double backAfter[2] = {};
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "everyday");
+        GameHarness game;
+        if (reduced)
+            StartLevel(game, {&ComfortOptions::reducedMotionKey});
+        else
+            StartLevel(game, {});
+        game.Advance(4.0);
+        const auto bubbles = Bubbles(game);
+        ASSERT_GT(bubbles.size(), 3u);
+        ASSERT_TRUE(game.Press("ShuffleButton"));
+        const double pressed = engine::Time::time();
+        auto allBack = [&] {
+            for (auto* b : bubbles) {
+                if (!b->Owner().ActiveInHierarchy()) return false;
+                if (std::abs(b->GetTransform().localScale.x - b->startSize.x) > 1e-4f) return false;
+                if (b->circleText->color.a < 1) return false;
+            }
+            return true;
+        };
+        while (!allBack() && engine::Time::time() - pressed < 5.0) game.Frames(1);
+        ASSERT_TRUE(allBack());
+        backAfter[reduced] = engine::Time::time() - pressed;
+        if (!reduced) continue;
+        std::vector<engine::Vec3> settled;
+        for (auto* b : bubbles) settled.push_back(b->GetTransform().GetPosition());
+        game.Advance(2.0);
+        for (std::size_t i = 0; i < bubbles.size(); ++i) {
+            const engine::Vec3 p = bubbles[i]->GetTransform().GetPosition();
+            EXPECT_LT(std::hypot(p.x - settled[i].x, p.y - settled[i].y), 1e-3f) << i;
+            for (std::size_t j = i + 1; j < bubbles.size(); ++j) {
+                const engine::Vec3 q = bubbles[j]->GetTransform().GetPosition();
+                const float ri =
+                    bubbles[i]->Get<engine::CircleCollider2D>()->radius * bubbles[i]->startSize.x;
+                const float rj =
+                    bubbles[j]->Get<engine::CircleCollider2D>()->radius * bubbles[j]->startSize.x;
+                EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), ri + rj) << i << " " << j;
+            }
+        }
+        Shot(game, "game_reduced_motion_shuffled");
+    }
+    EXPECT_LT(backAfter[1], backAfter[0] * 0.5);
+}
+
 // The same level as everyone else plays it, to show what the option takes away.
 TEST(ComfortPlay, WithoutReducedMotionTheTitleShakesAndTheFlightsTakeTheirTime) {
     const MotionSeen seen = PlayAndWatch(false);
