@@ -5,6 +5,7 @@
 #include "content/Constants.h"
 #include "content/ContentLanguage.h"
 #include "content/GameVisit.h"
+#include "content/WordListReader.h"
 #include "content/XmlParser.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/data/Resources.h"
@@ -37,10 +38,15 @@ bool ReadJsonContent(const std::string& path, DataFromJson& target) {
         spdlog::error("level content {} could not be loaded; keeping the previous content", path);
         return false;
     }
-    DataFromJson read;
-    if (!engine::FromJson(*text, read, "level content " + path)) return false;
-    DropEmptyWords(read, path);
-    target = std::move(read);
+    std::string error;
+    auto read = WordListReader::Read(*text, error);
+    if (!read) {
+        spdlog::error("level content {} could not be read from JSON ({}); keeping the previous content", path,
+                      error);
+        return false;
+    }
+    DropEmptyWords(*read, path);
+    target = std::move(*read);
     return true;
 }
 
