@@ -24,6 +24,14 @@ void SceneObject::RefreshActiveInHierarchy() {
     for (Transform* child : transform_.Children()) child->Owner().RefreshActiveInHierarchy();
 }
 
+void SceneObject::MarkArrangedBelow() {
+    for (SceneObject* o = this; o && !o->arrangedBelow_;) {
+        o->arrangedBelow_ = true;
+        const Transform* parent = o->transform_.Parent();
+        o = parent ? &parent->Owner() : nullptr;
+    }
+}
+
 void SceneObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool was = ActiveInHierarchy();
@@ -37,6 +45,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, unsigned hooks, const voi
     c->owner_ = this;
     c->hooks_ = hooks;
     c->typeTag_ = typeTag;
+    if (hooks & detail::kArranges) MarkArrangedBelow();
     Component& ref = *c;
     // Most objects get a few components: room for them at once rather than growing one by one.
     if (components_.capacity() == 0) components_.reserve(4);

@@ -67,6 +67,9 @@ public:
     T* GetInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // False while no component that arranges children (a layout group) was ever added to this object
+    // or to one that is or was below it: a layout pass need not look inside. Once true it stays.
+    bool ArrangedBelow() const { return arrangedBelow_; }
 
     Scene* GetScene() const { return scene_; }
     Runtime& GetRuntime() const { return runtime_; }
@@ -88,6 +91,8 @@ private:
     static bool IsComponentDestroyed(const Component* c);  // inline in Component.h
     // Recomputes the cached hierarchy activity of this object and, where it changed, of its children.
     void RefreshActiveInHierarchy();
+    // Marks this object and its parents as having an arranging component at or below them.
+    void MarkArrangedBelow();
 
     // Which of the per-frame hooks a component class overrides, so the frame calls only those.
     template <class T>
@@ -101,6 +106,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool survivesLoads_ = false;
+    bool arrangedBelow_ = false;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<SceneObject>> ownedChildren_;  // same order as transform_.children_
 };
@@ -108,7 +114,7 @@ private:
 // A class that does not declare the hook names Component's own (a pointer to a member of Component);
 // one it cannot name (a private override, an overload) counts as having it.
 namespace detail {
-enum : unsigned { kHookUpdate = 1, kHookFixedUpdate = 2, kHookStart = 4, kAllHooks = 7 };
+enum : unsigned { kHookUpdate = 1, kHookFixedUpdate = 2, kHookStart = 4, kAllHooks = 7, kArranges = 8 };
 }  // namespace detail
 
 template <class T>
@@ -132,6 +138,8 @@ constexpr unsigned SceneObject::HooksOf() {
     } else {
         hooks |= detail::kHookStart;
     }
+    // A class that places its object's children says so (kArrangesChildren); see ArrangedBelow.
+    if constexpr (requires { T::kArrangesChildren; }) hooks |= detail::kArranges;
     return hooks;
 }
 

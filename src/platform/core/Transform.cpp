@@ -119,6 +119,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
+    if (owner_.arrangedBelow_ && parent) parent->owner_.MarkArrangedBelow();
     owner_.RefreshActiveInHierarchy();
     owner_.runtime_.StructureChanged();
     owner_.runtime_.OnActiveChanged(owner_, wasActive);

@@ -44,6 +44,9 @@ public:
 
     virtual bool IsVertical() const = 0;
 
+    // Tells the scene objects that a layout pass has work below them (SceneObject::ArrangedBelow).
+    static constexpr bool kArrangesChildren = true;
+
     void SetLayoutHorizontal();
     void SetLayoutVertical();
     // Fits the own size (when asked) and places the children on both axes.

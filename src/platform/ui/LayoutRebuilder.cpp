@@ -42,7 +42,8 @@ void LayoutRebuilder::PlaceAgain(LayoutGroup& g) {
 // its parent group places it.
 void LayoutRebuilder::SizesAndPlaces(SceneObject& o, bool force) {
     for (Transform* child : o.GetTransform().Children())
-        if (TakesPart(child->Owner())) SizesAndPlaces(child->Owner(), force);
+        if (TakesPart(child->Owner()) && child->Owner().ArrangedBelow())
+            SizesAndPlaces(child->Owner(), force);
     ForEachGroupOn(o, [force](LayoutGroup& g) { SizeAndPlace(g, force); });
 }
 
@@ -51,7 +52,7 @@ void LayoutRebuilder::SizesAndPlaces(SceneObject& o, bool force) {
 void LayoutRebuilder::PlacesAgain(SceneObject& o) {
     ForEachGroupOn(o, [](LayoutGroup& g) { PlaceAgain(g); });
     for (Transform* child : o.GetTransform().Children())
-        if (TakesPart(child->Owner())) PlacesAgain(child->Owner());
+        if (TakesPart(child->Owner()) && child->Owner().ArrangedBelow()) PlacesAgain(child->Owner());
 }
 
 // One walk lists the groups in both orders; the two passes then go over the lists alone.
@@ -84,8 +85,10 @@ void LayoutRebuilder::Collect(SceneObject& o, std::vector<LayoutGroup*>& innerFi
     for (const auto& c : o.Components())
         if (auto* g = LayoutGroup::Of(c.get())) outerFirst.push_back(g);
     const std::size_t own = outerFirst.size() - at;
+    // A branch where no group ever was has nothing to list (the cells of a word, say).
     for (Transform* child : o.GetTransform().Children())
-        if (TakesPart(child->Owner())) Collect(child->Owner(), innerFirst, outerFirst);
+        if (TakesPart(child->Owner()) && child->Owner().ArrangedBelow())
+            Collect(child->Owner(), innerFirst, outerFirst);
     innerFirst.insert(innerFirst.end(), outerFirst.begin() + static_cast<std::ptrdiff_t>(at),
                       outerFirst.begin() + static_cast<std::ptrdiff_t>(at + own));
 }

@@ -227,6 +227,28 @@ TEST_F(NestedGrid, TweenedCellSizeIsLaidOutInTheSameFrame) {
     EXPECT_FLOAT_EQ(lastCell->size.x, 200);
 }
 
+// Groups that join the tree later, either way they come: made apart and moved in, or added to an
+// object already inside it. A rebuild reaches both, though neither was there when the tree was made.
+TEST_F(NestedGrid, GroupsThatJoinLaterAreLaidOutToo) {
+    Scene& scene = *rt.ActiveScene();
+    auto& apart = Group<HorizontalLayoutGroup>(scene, "Word", nullptr, 5);
+    for (int i = 0; i < 2; ++i) AddRect(scene, "Cell", &apart.GetTransform(), {100, 100});
+    apart.GetTransform().SetParent(&rows[1]->GetTransform(), false);
+
+    auto& plain = AddRect(scene, "Word", &rows[1]->GetTransform(), {0, 100});
+    for (int i = 0; i < 3; ++i) AddRect(scene, "Cell", &plain.GetTransform(), {100, 100});
+    auto& late = plain.Owner().Add<HorizontalLayoutGroup>();
+    late.spacing = 5;
+    late.fitToContent = true;
+
+    LayoutRebuilder::ForceRebuildImmediate(*grid);
+    ExpectNear(apart.size, {205, 100}, "word made apart");
+    ExpectNear(plain.size, {310, 100}, "word given its group late");
+    ExpectNear(rows[1]->size, {415 + 30 + 205 + 30 + 310, 100}, "second row");
+    loop.AdvanceFrames(1);
+    ExpectNear(rows[1]->size, {415 + 30 + 205 + 30 + 310, 100}, "second row after a frame");
+}
+
 }  // namespace
 
 namespace {
