@@ -1,6 +1,9 @@
 #include "economy/DifficultyText.h"
 
+#include <string>
 #include "economy/GameDifficultyLevel.h"
+
+#include "platform/data/Localization.h"
 #include "platform/ui/Text.h"
 
 const char* DifficultyText::ModeName() {
@@ -15,7 +18,12 @@ const char* DifficultyText::ModeName() {
     return "Easy";
 }
 
-// After creation: the controller fixes the mode in its creation step, which has run by now.
+// After creation: the controller fixes the mode in its creation step, which has run by now. The
+// label shows the mode in the player's language ("Difficulty/Easy"...; English keeps the name
+// itself), and the name where a table lacks it.
 void DifficultyText::Start() {
-    if (difficultyText) difficultyText->SetText(ModeName());
+    if (!difficultyText) return;
+    const std::string phrase = std::string("Difficulty/") + ModeName();
+    difficultyText->SetText(engine::Localization::Has(phrase) ? engine::Localization::Get(phrase)
+                                                              : ModeName());
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/GameController.h"
+#include "content/ComfortOptions.h"
 #include "content/Constants.h"
 #include "platform/data/Json.h"
 #include "platform/data/Localization.h"
@@ -154,26 +155,38 @@ INSTANTIATE_TEST_SUITE_P(Popups, Confetti,
                                          "DailyGamePopup"));
 
 // Not a check: pictures of the walk for looking at (run with --gtest_also_run_disabled_tests; the folder
-// is $TESS_SHOT_DIR, else "tessaroon-shots" in the temporary folder).
+// is $TESS_SHOT_DIR, else "tessaroon-shots" in the temporary folder). Each screen is taken as a new
+// player finds it and again with sound, music and every comfort option on ("_comfort").
 TEST(AccessibilityShots, DISABLED_SavesTheMenuOptionsLevelMapAndGameInBothLanguages) {
     const char* env = std::getenv("TESS_SHOT_DIR");
     const std::filesystem::path dir = env ? env : std::filesystem::temp_directory_path() / "tessaroon-shots";
     std::filesystem::create_directories(dir);
     for (const char* language : {"TR", "EN"})
-        for (const test::WalkStop& stop : test::WalkStops()) {
-            if (stop.name != "Menu" && stop.name != "Options" && stop.name != "LevelMap" &&
-                stop.name != "Game")
-                continue;
-            GameHarness game;
-            game.Prefs().SetString(Constants::langCode, language);
-            ASSERT_TRUE(engine::Localization::SetLanguage(language));
-            stop.open(game);
-            engine::OffscreenRenderer shot(1080, 1920);
-            ASSERT_TRUE(shot.Ok());
-            shot.DrawFrame(game.Runtime());
-            EXPECT_TRUE(shot.SaveScreenshot(dir / (std::string(language) + "_" + stop.name + ".png")));
-            GameController::gameMode = GameMode::Classic;
-        }
+        for (bool comfort : {false, true})
+            for (const test::WalkStop& stop : test::WalkStops()) {
+                if (stop.name != "Menu" && stop.name != "Options" && stop.name != "LevelMap" &&
+                    stop.name != "Game")
+                    continue;
+                GameHarness game;
+                game.Prefs().SetString(Constants::langCode, language);
+                if (comfort) {
+                    game.Prefs().SetInt(Constants::soundVolume, 1);
+                    game.Prefs().SetInt(Constants::musicVolume, 1);
+                    for (const std::string& key :
+                         {ComfortOptions::colorBlindKey, ComfortOptions::reducedMotionKey,
+                          ComfortOptions::largeTextKey})
+                        game.Prefs().SetInt(key, 1);
+                }
+                ASSERT_TRUE(engine::Localization::SetLanguage(language));
+                stop.open(game);
+                engine::OffscreenRenderer shot(1080, 1920);
+                ASSERT_TRUE(shot.Ok());
+                shot.DrawFrame(game.Runtime());
+                const std::string name =
+                    std::string(language) + "_" + stop.name + (comfort ? "_comfort" : "");
+                EXPECT_TRUE(shot.SaveScreenshot(dir / (name + ".png")));
+                GameController::gameMode = GameMode::Classic;
+            }
     engine::Localization::SetLanguage("TR");
 }
 

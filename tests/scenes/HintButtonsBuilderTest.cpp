@@ -60,7 +60,7 @@ TEST_P(HintButtons, APressThatCannotBePaidSpendsNothingAndShakesTheCounter) {
     EXPECT_EQ(BudgetManager::instance->targetBudget, gems >= 100 ? gems - 100 : gems);
     game.Advance(1.0);
     EXPECT_FLOAT_EQ(counter.localPosition.x, restX);
-    EXPECT_EQ(game.Find(bar + "/DifficultyText")->Get<engine::Text>()->text, "Easy");
+    EXPECT_EQ(game.Find(bar + "/DifficultyText")->Get<engine::Text>()->text, "Kolay");  // Easy, in Turkish
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HintButtons,
