@@ -9,27 +9,49 @@
 
 namespace {
 
-// Spaces go anywhere in a set; commas part the words. An empty piece (two commas in a row, a comma
-// at the end) is no word: it would match the empty input and lock the board, so it is left out and
-// counted in `dropped`.
-std::vector<std::string> SplitSet(std::string markup, int& dropped) {
-    std::erase(markup, ' ');
-    // The whole set is upper-cased at once: commas have no case, and each letter maps alike alone.
-    markup = engine::ToUpper(markup, ContentLanguage::Culture());
+// Commas part the words. An empty piece (two commas in a row, a comma at the end) is no word: it
+// would match the empty input and lock the board, so it is left out and counted in `dropped`.
+std::vector<std::string> SplitSet(std::string_view upper, int& dropped) {
     std::vector<std::string> pieces;
     std::size_t start = 0;
     while (true) {
-        const std::size_t comma = markup.find(',', start);
-        std::string piece =
-            markup.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::size_t comma = upper.find(',', start);
+        const std::string_view piece =
+            upper.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         if (piece.empty())
             ++dropped;
         else
-            pieces.push_back(std::move(piece));
-        if (comma == std::string::npos) break;
+            pieces.emplace_back(piece);
+        if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
     return pieces;
+}
+
+// The upper-cased text of every set, in order. Letters map alike wherever they stand and no case
+// rule reaches across a character without case, so the sets go to the upper-casing as one text,
+// parted by NUL, rather than one call each; a set holding a NUL itself is upper-cased alone.
+std::vector<std::string> UpperCased(const std::vector<std::string>& sets, const std::string& culture) {
+    std::string joined;
+    bool together = true;
+    for (const std::string& set : sets) {
+        together = together && set.find('\0') == std::string::npos;
+        joined += set;
+        joined += '\0';
+    }
+    std::vector<std::string> upper;
+    if (together) {
+        const std::string all = engine::ToUpper(joined, culture);
+        std::size_t start = 0;
+        for (std::size_t end = all.find('\0'); end != std::string::npos; end = all.find('\0', start)) {
+            upper.push_back(all.substr(start, end - start));
+            start = end + 1;
+        }
+        if (upper.size() == sets.size()) return upper;
+        upper.clear();
+    }
+    for (const std::string& set : sets) upper.push_back(engine::ToUpper(set, culture));
+    return upper;
 }
 
 }  // namespace
@@ -57,6 +79,13 @@ std::optional<DataFromJson> XmlParser::ParsePuzzles(std::string_view xml, std::s
         return std::nullopt;
     }
     DataFromJson result;
+    // Where each set's text goes once upper-cased: its item and its number (1 to 4).
+    struct SetPlace {
+        std::size_t item;
+        int number;
+    };
+    std::vector<SetPlace> places;
+    std::vector<std::string> sets;
     int counter = 0;
     for (const engine::XmlElement& item : doc->Descendants("item")) {
         WordContainer container;
@@ -77,17 +106,23 @@ std::optional<DataFromJson> XmlParser::ParsePuzzles(std::string_view xml, std::s
             }
             std::string markup = set->InnerXml();
             if (markup.empty()) continue;
-            int dropped = 0;
-            std::vector<std::string> words = SplitSet(std::move(markup), dropped);
-            if (dropped > 0)
-                spdlog::warn(
-                    "level content {}: item {} <{}> has {} empty word(s) (a stray comma); they are left "
-                    "out, fix the file",
-                    what, counter, name, dropped);
-            if (!words.empty()) container.categoryList.emplace_back(std::move(words));
+            std::erase(markup, ' ');  // spaces go anywhere in a set
+            places.push_back({result.wordList.size(), i});
+            sets.push_back(std::move(markup));
         }
         result.wordList.push_back(std::move(container));
         ++counter;
+    }
+    const std::vector<std::string> upper = UpperCased(sets, ContentLanguage::Culture());
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        int dropped = 0;
+        std::vector<std::string> words = SplitSet(upper[k], dropped);
+        if (dropped > 0)
+            spdlog::warn(
+                "level content {}: item {} <set{}> has {} empty word(s) (a stray comma); they are left out, "
+                "fix the file",
+                what, places[k].item, places[k].number, dropped);
+        if (!words.empty()) result.wordList[places[k].item].categoryList.emplace_back(std::move(words));
     }
     return result;
 }
