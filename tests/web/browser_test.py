@@ -214,6 +214,18 @@ def page_socket(port):
 class Game:
     def __init__(self, devtools):
         self.dt = devtools
+        self.errors_seen = 0  # the page's uncaught errors already looked at
+
+    def fail_on_page_error(self):
+        # A page whose game stopped on an uncaught error never reaches what is waited for: say so
+        # at once instead of at the end of the wait.
+        events = self.dt.events
+        for e in events[self.errors_seen:]:
+            if e.get("method") == "Runtime.exceptionThrown":
+                d = e.get("params", {}).get("exceptionDetails", {})
+                text = d.get("exception", {}).get("description") or d.get("text", "")
+                raise Failure("the page stopped on an uncaught error: " + "\n".join(text.splitlines()[:6]))
+        self.errors_seen = len(events)
 
     def command(self, command):
         return self.dt.evaluate(f"window.tessaroon.command({json.dumps(json.dumps(command))})")
@@ -239,6 +251,7 @@ class Game:
             value = check()
             if value:
                 return value
+            self.fail_on_page_error()
             time.sleep(0.05)
         raise Failure(f"waited {seconds:.0f} s for {what}")
 

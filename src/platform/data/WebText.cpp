@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/data/Text.h"
 #include "platform/log/Log.h"
@@ -46,9 +47,13 @@ std::u16string MapCase(std::u16string_view utf16, std::string_view cultureName, 
     int unknown = 0;
     char16_t* out = tess_map_case(utf16.data(), static_cast<int>(utf16.size()), culture.c_str(),
                                   upper ? 1 : 0, &length, &unknown);
-    if (unknown)
+    // Content maps every word with the same culture: one warning for it, not one per word.
+    static std::string lastUnknown;
+    if (unknown && culture != lastUnknown) {
         spdlog::warn("culture '{}' is not a known culture name; using language-neutral case rules",
                      cultureName);
+        lastUnknown = culture;
+    }
     std::u16string result(out, static_cast<std::size_t>(length));
     std::free(out);
     return result;
