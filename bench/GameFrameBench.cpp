@@ -36,6 +36,7 @@ void BM_DrawGameSceneOffscreen(benchmark::State& state) {
     state.counters["textRenders"] = out.GetRenderer().LastFrame().textRenders;
     state.counters["backdropPainted"] = out.GetRenderer().LastFrame().backdropPainted;
     state.counters["stretchedCopies"] = out.GetRenderer().LastFrame().stretchedCopies;
+    state.counters["blendedByHand"] = out.GetRenderer().LastFrame().blendedByHand;
     engine::PlayerPrefs::DeleteAll();
 }
 BENCHMARK(BM_DrawGameSceneOffscreen)->Unit(benchmark::kMillisecond);

@@ -20,6 +20,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) {
     }
     renderer_ = std::make_unique<Renderer>(sdl_);
     renderer_->SetOutputSize(width, height);
+    renderer_->SetTargetPixels(surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -108,7 +108,7 @@ void Renderer::EvictOldStretched() {
     }
 }
 
-SDL_Texture* Renderer::StretchedCopy(SDL_Texture* tex, const PixelBox& src, const PixelBox& dst) {
+Renderer::Stretched* Renderer::StretchedCopy(SDL_Texture* tex, const PixelBox& src, const PixelBox& dst) {
     const int w = dst.w, h = dst.h;
     // SDL stretches a blit that the clip cuts from a cut source rect: only whole blits are kept.
     if (!keepStretchedCopies || !software_ || (w == src.w && h == src.h) || dst.x < clip_.x ||
@@ -118,7 +118,7 @@ SDL_Texture* Renderer::StretchedCopy(SDL_Texture* tex, const PixelBox& src, cons
     Stretched& copy = at->second;
     const bool askedLastFrame = !isNew && copy.lastFrame + 1 == frame_;
     copy.lastFrame = frame_;
-    if (copy.texture) return copy.texture;
+    if (copy.texture) return &copy;
     // A size seen once is likely a tween passing through; only one that stays is kept.
     if (!askedLastFrame) return nullptr;
     // Kept pictures are bounded: past a few screens' worth, they are all let go and kept anew.
@@ -150,6 +150,16 @@ SDL_Texture* Renderer::StretchedCopy(SDL_Texture* tex, const PixelBox& src, cons
     if (ok) {
         const SDL_Rect from{src.x, src.y, src.w, src.h};
         ok = SDL_RenderCopy(target_, tex, &from, nullptr) == 0;
+        copy.pixels.clear();
+        const bool argb = format == SDL_PIXELFORMAT_ARGB8888, abgr = format == SDL_PIXELFORMAT_ABGR8888;
+        if (ok && pixels_ && (argb || abgr) && pixels_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+            blend == SDL_BLENDMODE_BLEND) {
+            copy.pixels.resize(static_cast<std::size_t>(w) * h);
+            copy.redShift = argb ? 16 : 0;
+            copy.blueShift = argb ? 0 : 16;
+            if (SDL_RenderReadPixels(target_, nullptr, format, copy.pixels.data(), w * 4) != 0)
+                copy.pixels.clear();
+        }
         SDL_SetRenderTarget(target_, nullptr);
         const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
         SDL_RenderSetClipRect(target_, &clip);
@@ -165,7 +175,55 @@ SDL_Texture* Renderer::StretchedCopy(SDL_Texture* tex, const PixelBox& src, cons
     SDL_SetTextureBlendMode(kept, blend);
     stretchedPixels_ += static_cast<std::size_t>(w) * h;
     copy.texture = kept;
-    return kept;
+    return &copy;
+}
+
+namespace {
+// x / 255 for x up to 255 * 255, as SDL's blitters divide.
+inline std::uint32_t Div255(std::uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+// The same for two such numbers, in the low 16 bits of each half of the word.
+inline std::uint32_t Div255Pair(std::uint32_t x) {
+    return ((x + 0x00010001u + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+}  // namespace
+
+bool Renderer::BlendTranslucent(const Stretched& copy, const PixelBox& to, std::uint32_t alpha) {
+    SDL_Surface* out = pixels_;
+    if (!out || to.x < 0 || to.y < 0 || to.x + to.w > out->w || to.y + to.h > out->h ||
+        copy.pixels.size() != static_cast<std::size_t>(to.w) * to.h)
+        return false;
+    SDL_RenderFlush(target_);  // what SDL has queued lands first
+    if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
+    auto* rows = static_cast<std::uint8_t*>(out->pixels);
+    // SDL's modulate-and-blend blit: the alpha scaled, the colour multiplied by it, then "over".
+    // Two channels go at once, each in 16 bits of a word (red and blue, green and alpha), where
+    // their products fit without touching each other.
+    const bool swapRedBlue = copy.redShift != 16;
+    for (int y = 0; y < to.h; ++y) {
+        const std::uint32_t* src = copy.pixels.data() + static_cast<std::size_t>(y) * to.w;
+        auto* dst =
+            reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(to.y + y) * out->pitch) +
+            to.x;
+        for (int x = 0; x < to.w; ++x) {
+            const std::uint32_t s = src[x];
+            const std::uint32_t a = Div255((s >> 24) * alpha);
+            if (a == 0) continue;  // leaves the pixel as it is
+            std::uint32_t redBlue = (swapRedBlue ? (s << 16 | s >> 16) : s) & 0x00ff00ff;
+            std::uint32_t green = (s >> 8) & 0xff;
+            if (a < 255) {
+                redBlue = Div255Pair(redBlue * a);
+                green = Div255(green * a);
+            }
+            const std::uint32_t d = dst[x], k = 255 - a;
+            const std::uint32_t outRedBlue = redBlue + Div255Pair((d & 0x00ff00ff) * k);
+            const std::uint32_t outGreenAlpha = (green | a << 16) + Div255Pair(((d >> 8) & 0x00ff00ff) * k);
+            dst[x] = outRedBlue | outGreenAlpha << 8;
+        }
+    }
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    return true;
 }
 
 void Renderer::Draw(Runtime& runtime) {
@@ -458,9 +516,14 @@ void Renderer::Quad(SDL_Texture* tex, const Transform& t, std::array<Corner, 4> 
         }
         const PixelBox to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                           static_cast<int>(dst.h)};
-        if (SDL_Texture* copy = StretchedCopy(tex, {src.x, src.y, src.w, src.h}, to)) {
+        if (Stretched* copy = StretchedCopy(tex, {src.x, src.y, src.w, src.h}, to)) {
             ++stats_.stretchedCopies;
-            tex = copy;
+            if (c.a < 255 && c.r == 255 && c.g == 255 && c.b == 255 && !copy->pixels.empty() &&
+                BlendTranslucent(*copy, to, c.a)) {
+                ++stats_.blendedByHand;
+                return;
+            }
+            tex = copy->texture;
             src = {0, 0, static_cast<int>(dst.w), static_cast<int>(dst.h)};
         }
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);

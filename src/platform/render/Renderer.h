@@ -13,6 +13,7 @@
 #include "platform/render/SpriteRegistry.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -51,6 +52,11 @@ public:
     const Camera& GetCamera() const { return camera_; }
     FontLibrary& Fonts() { return fonts_; }
     const SpriteRegistry& Sprites() const { return sprites_; }
+    // The pixels the software renderer draws into (ARGB8888), when the caller has them. SDL sends a
+    // translucent picture through its slowest blitter, several times dearer than an opaque one;
+    // kept stretched copies drawn translucent are then blended here instead, with SDL's arithmetic,
+    // so the pixels are the same.
+    void SetTargetPixels(SDL_Surface* surface) { pixels_ = surface; }
 
     // Clears and draws everything; the caller presents or reads back.
     void Draw(Runtime& runtime);
@@ -61,6 +67,7 @@ public:
         int textRenders = 0;           // texts that had to be rendered again this frame
         bool backdropPainted = false;  // the backdrop was drawn again rather than copied
         int stretchedCopies = 0;       // stretched blits served from a kept copy
+        int blendedByHand = 0;         // of those, translucent ones blended onto the target's pixels
     };
     const Stats& LastFrame() const { return stats_; }
 
@@ -132,6 +139,8 @@ private:
     struct Stretched {
         SDL_Texture* texture = nullptr;  // null until the size has been asked for twice
         std::uint64_t lastFrame = 0;
+        std::vector<std::uint32_t> pixels;  // row by row, when translucent copies are blended by hand
+        int redShift = 16, blueShift = 0;   // ARGB or ABGR, as the source picture
     };
     struct WorldItem {
         int order;
@@ -160,7 +169,9 @@ private:
     void EvictOldText();
     // The kept stretched copy for a blit of `src` onto `dst`, when it gives the same pixels (the
     // destination wholly inside the clip); null to stretch as usual.
-    SDL_Texture* StretchedCopy(SDL_Texture* tex, const PixelBox& src, const PixelBox& dst);
+    Stretched* StretchedCopy(SDL_Texture* tex, const PixelBox& src, const PixelBox& dst);
+    // A kept copy drawn with an alpha below 1, onto the target's own pixels.
+    bool BlendTranslucent(const Stretched& copy, const PixelBox& to, std::uint32_t alpha);
     void ForgetStretched(SDL_Texture* source);
     void EvictOldStretched();
     void DestroyTexture(SDL_Texture* texture);
@@ -185,6 +196,7 @@ private:
     std::unordered_map<StretchKey, Stretched, StretchKeyHash> stretched_;
     std::size_t stretchedPixels_ = 0;
     PixelBox clip_{};
+    SDL_Surface* pixels_ = nullptr;
     std::vector<UiItem> ui_;
     std::vector<WorldItem> world_;
     std::uint64_t frame_ = 0;

@@ -364,7 +364,7 @@ TEST_P(StretchedCopies, DrawTheSamePicturesAsStretchingEveryFrame) {
     ball.GetTransform().localPosition = {-2, 3, 0};
     auto& bubble = ball.Add<engine::SpriteRenderer>();
     bubble.sprite = "Bubble";
-    bubble.color = kBubble;
+    bubble.color = kBubble.WithAlpha(0.92f);  // translucent, as a resting bubble is
     bubble.size = {1.37f, 1.37f};
     auto& letters = rt.ActiveScene()->Create("Letters", ball).Add<engine::WorldText>();
     letters.text = "ŞE";
@@ -392,6 +392,7 @@ TEST_P(StretchedCopies, DrawTheSamePicturesAsStretchingEveryFrame) {
     Draw();
     Draw();
     EXPECT_GT(out.GetRenderer().LastFrame().stretchedCopies, 3);
+    EXPECT_GT(out.GetRenderer().LastFrame().blendedByHand, 1);
     EXPECT_TRUE(SameAsStraight());
     GetParam().apply(bubble, panel, label);
     Draw();
