@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -164,9 +165,9 @@ TEST(AccessibilityShots, DISABLED_SavesTheMenuOptionsLevelMapAndGameInBothLangua
     for (const char* language : {"TR", "EN"})
         for (bool comfort : {false, true})
             for (const test::WalkStop& stop : test::WalkStops()) {
-                if (stop.name != "Menu" && stop.name != "Options" && stop.name != "LevelMap" &&
-                    stop.name != "Game")
-                    continue;
+                static const std::set<std::string> kShown{
+                    "Menu", "MenuDailyDoneToday", "MenuBeforeTheLessons", "Options", "LevelMap", "Game"};
+                if (!kShown.contains(stop.name)) continue;
                 GameHarness game;
                 game.Prefs().SetString(Constants::langCode, language);
                 if (comfort) {
