@@ -54,10 +54,11 @@ std::string Hex(engine::Color c) {
 struct Stop {
     std::string language;
     const test::WalkStop* stop;
+    bool comfort = false;  // colour-blind palettes, reduced motion and larger text all on
 };
 
 void PrintTo(const Stop& s, std::ostream* os) {
-    *os << s.language << "/" << s.stop->name;
+    *os << s.language << "/" << s.stop->name << (s.comfort ? "/comfort" : "");
 }
 
 class AccessibilityWalk : public testing::TestWithParam<Stop> {
@@ -66,6 +67,10 @@ protected:
         // The shipped tables, whatever an earlier test of the process pointed the phrases at.
         engine::Localization::SetRoot(std::filesystem::path(TESS_ASSETS_DIR) / "Localization");
         game_.Prefs().SetString(Constants::langCode, GetParam().language);
+        if (GetParam().comfort)
+            for (const std::string& key : {ComfortOptions::colorBlindKey, ComfortOptions::reducedMotionKey,
+                                           ComfortOptions::largeTextKey})
+                game_.Prefs().SetInt(key, 1);
         ASSERT_TRUE(engine::Localization::SetLanguage(GetParam().language));
         GetParam().stop->open(game_);
         texts_ = test::ShownTexts(game_.Runtime());
@@ -98,14 +103,16 @@ TEST_P(AccessibilityWalk, TheEnglishGameShowsNoTurkishOutsideTheLevelsWords) {
 
 std::vector<Stop> AllStops() {
     std::vector<Stop> stops;
-    for (const char* language : {"TR", "EN"})
-        for (const test::WalkStop& stop : test::WalkStops()) stops.push_back({language, &stop});
+    for (bool comfort : {false, true})
+        for (const char* language : {"TR", "EN"})
+            for (const test::WalkStop& stop : test::WalkStops()) stops.push_back({language, &stop, comfort});
     return stops;
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, AccessibilityWalk, testing::ValuesIn(AllStops()),
                          [](const testing::TestParamInfo<Stop>& info) {
-                             return info.param.language + "_" + info.param.stop->name;
+                             return info.param.language + "_" + info.param.stop->name +
+                                    (info.param.comfort ? "_Comfort" : "");
                          });
 
 // A phrase one table lacks shows the other language's fallback (or its bare name) on that screen.
