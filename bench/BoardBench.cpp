@@ -51,6 +51,12 @@ void BM_LoadLevelOfTenWords(benchmark::State& state) {
         controller->LoadLevel(0);
         benchmark::DoNotOptimize(controller);
     }
+    // What the pool keeps (its children) and what the level took from it: the lists a move searches.
+    state.counters["pooled"] = static_cast<double>(GameObjectPool::instance->GetTransform().ChildCount());
+    state.counters["cellsTaken"] =
+        static_cast<double>(GameObjectPool::instance->usedSquareWordObjectsList.size());
+    state.counters["bubblesTaken"] =
+        static_cast<double>(GameObjectPool::instance->usedCircleWordObjectsList.size());
 }
 BENCHMARK(BM_LoadLevelOfTenWords)->Unit(benchmark::kMicrosecond);
 

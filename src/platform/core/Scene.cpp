@@ -13,6 +13,7 @@ SceneObject& Scene::Create(std::string name, Transform* parent) {
         SceneObject& p = parent->Owner();
         auto obj = std::make_unique<SceneObject>(runtime_, p.GetScene(), std::move(name));
         SceneObject& ref = *obj;
+        parent->ReserveForChildren();
         p.ownedChildren_.push_back(std::move(obj));
         parent->children_.push_back(&ref.GetTransform());
         ref.GetTransform().parent_ = parent;

@@ -101,6 +101,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     parent_ = parent;
     if (parent) {
+        parent->ReserveForChildren();
         parent->owner_.ownedChildren_.push_back(std::move(self));
         parent->children_.push_back(this);
         if (parent->owner_.scene_ != owner_.scene_) AssignScene(owner_, parent->owner_.scene_);
@@ -171,6 +172,14 @@ void Transform::SetAsLastSibling() {
 }  // namespace engine
 
 namespace engine {
+// A parent seldom stays with one child (a word of letters, a row of words): room for a few at once
+// rather than growing one by one.
+void Transform::ReserveForChildren() {
+    if (children_.capacity() != 0) return;
+    children_.reserve(4);
+    owner_.ownedChildren_.reserve(4);
+}
+
 void Transform::AssignScene(SceneObject& o, Scene* scene) {
     o.scene_ = scene;
     for (auto* c : o.transform_.children_) AssignScene(c->owner_, scene);

@@ -54,6 +54,7 @@ private:
     friend class Scene;
     friend class Runtime;
     static void AssignScene(SceneObject& o, Scene* scene);
+    void ReserveForChildren();
     SceneObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
