@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev clang-format-14
   libhunspell-dev hunspell-tr hunspell-en-us
   fonts-dejavu-core
+  xvfb
 )
 
 missing=()
