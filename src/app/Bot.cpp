@@ -418,6 +418,7 @@ bool Bot::MaybeBuyWheelSpin(WheelController& wheel) {
 bool Bot::TapPiece(const std::u16string& piece) {
     if (!DismissAds()) return false;
     auto* input = Game().FindInActiveScene<InputManager>();
+    std::string refused;  // why the last tap on a matching bubble did not select it
     for (int attempt = 0; attempt < 600; ++attempt) {
         for (auto* bubble : Game().FindAllInActiveScene<CircleWordObjectOnClick>()) {
             if (!bubble->middlePoint || bubble->isClicked || bubble->text != piece) continue;
@@ -428,11 +429,40 @@ bool Bot::TapPiece(const std::u16string& piece) {
             const std::size_t before = input->clickedCircleList.size();
             InputResult tap = SimulatedInput::Tap(Game(), bubble->Owner());
             if (tap.ok && (bubble->isClicked || input->clickedCircleList.size() != before)) return true;
+            refused = tap.ok ? "the tap landed but selected nothing" : tap.detail;
+            if (input->isAnimationPlay) refused += ", the input is held";
         }
         Advance(kFrame * 2);
     }
-    return Fail("every piece of a word can be tapped: no free bubble \"" + Utf8(piece) +
-                "\" could be reached");
+    // Say what the board held instead, so a run that breaks here can be read from its last line.
+    std::string seen;
+    for (auto* bubble : Game().FindAllInActiveScene<CircleWordObjectOnClick>()) {
+        if (!bubble->middlePoint) continue;
+        seen += " \"" + Utf8(bubble->text) + "\"";
+        if (bubble->text.size() != piece.size() &&
+            Utf8(bubble->text).find(Utf8(piece)) != std::string::npos) {
+            seen += " (units";
+            for (char16_t u : bubble->text) seen += " " + std::to_string(static_cast<int>(u));
+            seen += ")";
+        }
+        if (bubble->isClicked)
+            seen += " (selected)";
+        else if (bubble->animator && bubble->animator->GetBool("Boom"))
+            seen += " (bursting)";
+        else if (engine::Physics2D::OverlapPoint(Game(), bubble->GetTransform().GetPosition()) !=
+                 &bubble->Owner())
+            seen += " (covered)";
+    }
+    std::string units;
+    for (char16_t u : piece) units += " " + std::to_string(static_cast<int>(u));
+    return Fail(
+        "every piece of a word can be tapped: no free bubble \"" + Utf8(piece) + "\" (units" + units +
+        ") could be reached" + (refused.empty() ? std::string() : " (" + refused + ")") + "; the board held" +
+        (seen.empty() ? std::string(" none") : seen) + " on level index " +
+        std::to_string(PlayerPrefs::GetInt(Constants::userLevel)) +
+        (mode_ == Mode::Daily
+             ? " (daily puzzle " + std::to_string(PlayerPrefs::GetInt(Constants::dailyGameLevel)) + ")"
+             : std::string()));
 }
 
 bool Bot::SpellWord(const std::u16string& text) {
