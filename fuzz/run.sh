@@ -7,6 +7,8 @@
 # TESS_FUZZ_BUILD  build folder (default build/fuzz)
 # TESS_FUZZ_JOBS   libFuzzer processes per harness (default 1)
 # TESS_FUZZ_RUNS   instead of SECONDS, stop each harness after this many executions
+# TESS_FUZZ_MAX_LEN longest input (default 131072); the readers refuse nesting past 64 levels, so
+#                  8192 reaches every depth bound and keeps long runs from slowing as inputs grow
 # New interesting inputs go to <build>/fuzz-corpus/<harness>, findings to <build>/fuzz-findings/<harness>;
 # the seeds in fuzz/corpus stay as they are. A finding is fixed and its input added to fuzz/corpus.
 set -euo pipefail
@@ -45,7 +47,7 @@ for h in "${harnesses[@]}"; do
   limit=(-max_total_time="$seconds")
   if [ -n "${TESS_FUZZ_RUNS:-}" ]; then limit=(-runs="$TESS_FUZZ_RUNS"); fi
   log="$findings/run.log"
-  args=("${limit[@]}" -timeout=20 -rss_limit_mb=2048 -max_len=131072
+  args=("${limit[@]}" -timeout=20 -rss_limit_mb=2048 -max_len="${TESS_FUZZ_MAX_LEN:-131072}"
         -artifact_prefix="$findings/" "$corpus" "fuzz/corpus/$h")
   status=0
   if [ "$jobs" -gt 1 ]; then
