@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "content/ComfortOptions.h"
@@ -122,6 +123,18 @@ Extent Measure(const std::string& text, float width) {
     return e;
 }
 
+// Whether the renderer lays the caption out on one line at the size the screen wrote it with. The
+// estimate runs up to kSlack wider than the letters, so it must not decide this alone: "Günlük
+// Bulmaca" and "Bugünlük tamam" fill their button's caption on one line, yet counted with the slack
+// they came out a hair too wide, were taken for paragraphs and grew onto two lines that spilled out
+// of the button. A caption that only the slack pushes past its box was drawn on one line (or so
+// nearly that two lines would fill the box); counting it as one line only ever holds it smaller.
+bool WrittenOnOneLine(const std::string& text, float base, float width) {
+    if (width <= 0 || base <= 0 || text.find('\n') != std::string::npos) return false;
+    const Extent e = Measure(text, std::numeric_limits<float>::infinity());
+    return e.lines == 1 && e.widestLine * base <= width * kSlack;
+}
+
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     constexpr float kTouch = 1.0f;  // design pixels two edges may share
     return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x && a.min.y + kTouch < b.max.y &&
@@ -195,7 +208,7 @@ float LargerText::FittedSize(const std::string& text, float base, engine::Rect b
     if (!clear(base)) return base;
     // A caption written on one line keeps to one line: broken in two it would fill its button to
     // the edges and read as another label. A paragraph may take more lines where the box has room.
-    const bool oneLine = box.Size().x > 0 && Measure(text, box.Size().x / base).lines == 1;
+    const bool oneLine = WrittenOnOneLine(text, base, box.Size().x);
     for (float size = std::floor(base * scale); size > base; size -= kSizeStep) {
         if (oneLine && Measure(text, box.Size().x / size).lines > 1) continue;
         if (Fits(text, size, box.Size()) && clear(size)) return size;

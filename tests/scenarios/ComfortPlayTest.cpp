@@ -1,6 +1,7 @@
 // The comfort options on played levels: reduced motion holds the bubbles and the title still,
 // shortens the flights and drops the confetti; colour-blind play marks found cells by more than
 // colour; larger text grows the labels within their boxes and gives their sizes back when it goes off.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "app/SimulatedInput.h"
@@ -25,6 +27,7 @@
 #include "platform/data/Text.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/qa/DriverHooks.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -34,6 +37,7 @@
 #include "screens/ComfortSwitch.h"
 #include "screens/LargerText.h"
 #include "support/game/GameHarness.h"
+#include "support/game/SceneWalk.h"
 
 namespace {
 
@@ -345,6 +349,67 @@ TEST(ComfortPlay, LargerTextGrowsTheLabelsWithinTheirBoxes) {
         game.Frames(2);
         EXPECT_EQ(LabelSizes(game), before);
     }
+}
+
+namespace {
+
+// A label as the renderer lays it out: one line unless the caption is wider than its box (or
+// breaks itself), as wide and as tall as the typeface makes it at that size.
+struct Drawn {
+    bool oneLine = false;
+    int width = 0;
+    int height = 0;
+};
+
+Drawn DrawnLabel(engine::FontLibrary& fonts, const engine::Text& text) {
+    Drawn d;
+    TTF_Font* font = fonts.Get(static_cast<int>(std::lround(text.fontSize)), text.bold);
+    if (!font) return d;
+    TTF_SizeUTF8(font, text.text.c_str(), &d.width, &d.height);
+    const float box = text.Get<engine::RectTransform>()->LocalRect().Size().x;
+    d.oneLine = text.text.find('\n') == std::string::npos && d.width <= std::lround(box);
+    d.height = TTF_FontHeight(font);
+    return d;
+}
+
+}  // namespace
+
+// The menu in both languages with the daily button open, done for today and locked: every caption
+// the typeface lays out on one line stays on one line with larger text, and no taller than its box.
+// ("Günlük Bulmaca" once broke in two and spilled above and below its button.)
+TEST(ComfortPlay, LargerTextKeepsEveryOneLineCaptionOnOneLineInsideItsBox) {
+    engine::FontLibrary fonts;
+    ASSERT_TRUE(fonts.Ok());
+    for (const char* lang : {"TR", "EN"})
+        for (const char* state : {"Menu", "MenuDailyDoneToday", "MenuBeforeTheLessons"}) {
+            SCOPED_TRACE(std::string(lang) + " " + state);
+            const auto& stops = test::WalkStops();
+            auto stop =
+                std::find_if(stops.begin(), stops.end(), [&](const auto& s) { return s.name == state; });
+            ASSERT_NE(stop, stops.end());
+            GameHarness game;
+            game.Prefs().SetString(Constants::langCode, lang);
+            ASSERT_TRUE(engine::Localization::SetLanguage(lang));
+            stop->open(game);
+            std::map<engine::Text*, Drawn> before;
+            for (auto* text : game.Runtime().FindAllInActiveScene<engine::Text>(false))
+                if (!text->text.empty() && text->Get<engine::RectTransform>())
+                    before[text] = DrawnLabel(fonts, *text);
+            ASSERT_GT(before.size(), 5u);
+
+            game.Prefs().SetInt(ComfortOptions::largeTextKey, 1);
+            game.Frames(2);
+            Shot(game, std::string("menu_large_text_") + state + "_" + lang);
+            for (auto& [text, was] : before) {
+                if (!was.oneLine) continue;
+                const Drawn now = DrawnLabel(fonts, *text);
+                const engine::Vec2 box = text->Get<engine::RectTransform>()->LocalRect().Size();
+                EXPECT_TRUE(now.oneLine) << "\"" << text->text << "\" at " << text->fontSize << ": "
+                                         << now.width << " wide in " << box.x;
+                EXPECT_LE(now.height, std::max(static_cast<float>(was.height), box.y))
+                    << "\"" << text->text << "\" at " << text->fontSize << " in " << box.y;
+            }
+        }
 }
 
 // In the game scene the grid's letters and the bubbles' letters grow too, where the cells allow.

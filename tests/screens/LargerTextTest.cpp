@@ -3,6 +3,7 @@
 // letters stay inside the box.
 #include "screens/LargerText.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Runtime.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -98,7 +100,9 @@ struct Shape {
     engine::Vec2 box;
     float base;
 };
-constexpr Shape kShapes[] = {{{380, 80}, 42}, {{660, 110}, 46}, {{400, 100}, 40}, {{820, 240}, 42}};
+// The last is a caption beside its icon on a wide button (the menu's daily button).
+constexpr Shape kShapes[] = {
+    {{380, 80}, 42}, {{660, 110}, 46}, {{400, 100}, 40}, {{820, 240}, 42}, {{540, 160}, 56}};
 constexpr float kMargin = 24;  // clear space round each box on the test picture
 
 std::vector<std::string> EveryPhrase() {
@@ -207,4 +211,34 @@ TEST(LargerText, StopsShortOfTheIconBesideIt) {
     EXPECT_GE(ink.min.x, gem[0].max.x - 1);
     // Left-aligned against the icon from the start: nothing to gain without running into it.
     EXPECT_EQ(LargerText::FittedSize("+150", 40, box, 1.25f, engine::TextAnchor::MiddleLeft, gem), 40);
+}
+
+// Every phrase of both languages that the typeface lays out on one line in a box at the size
+// written for it is still one line there once grown, and its line no taller than the box, as the
+// renderer measures them: it breaks a label only when the whole is wider than the box.
+TEST(LargerText, OneLinePhrasesStayOnOneLine) {
+    engine::FontLibrary fonts;
+    ASSERT_TRUE(fonts.Ok());
+    auto measure = [&](const std::string& phrase, float size, int& height) {
+        TTF_Font* font = fonts.Get(static_cast<int>(std::lround(size)), true);
+        int width = 0;
+        if (font) TTF_SizeUTF8(font, phrase.c_str(), &width, &height);
+        if (font) height = TTF_FontHeight(font);
+        return width;
+    };
+    int held = 0;
+    for (const Shape& shape : kShapes)
+        for (const std::string& phrase : EveryPhrase()) {
+            if (phrase.find('\n') != std::string::npos) continue;
+            int baseHeight = 0;
+            if (measure(phrase, shape.base, baseHeight) > std::lround(shape.box.x)) continue;
+            ++held;
+            const float size = LargerText::FittedSize(phrase, shape.base, shape.box, 1.25f);
+            int height = 0;
+            EXPECT_LE(measure(phrase, size, height), std::lround(shape.box.x))
+                << "\"" << phrase << "\" at " << size << " in " << shape.box.x << "x" << shape.box.y;
+            EXPECT_LE(height, std::max(static_cast<float>(baseHeight), shape.box.y))
+                << "\"" << phrase << "\"";
+        }
+    EXPECT_GT(held, 100);
 }
