@@ -429,7 +429,7 @@ bool Bot::TapPiece(const std::u16string& piece) {
             const std::size_t before = input->clickedCircleList.size();
             InputResult tap = SimulatedInput::Tap(Game(), bubble->Owner());
             if (tap.ok && (bubble->isClicked || input->clickedCircleList.size() != before)) return true;
-            refused = tap.ok ? "the tap landed but selected nothing" : tap.detail;
+            refused = tap.ok ? "the tap landed (" + tap.detail + ") and selected nothing" : tap.detail;
             if (input->isAnimationPlay) refused += ", the input is held";
         }
         Advance(kFrame * 2);
