@@ -80,32 +80,27 @@ void Renderer::DestroyTexture(SDL_Texture* texture) {
     ++textureEpoch_;
 }
 
-void Renderer::ForgetStretched(SDL_Texture* source) {
+template <typename Pick>
+void Renderer::DropStretchedIf(Pick pick) {
     for (auto it = stretched_.begin(); it != stretched_.end();) {
-        if (it->first.texture == source) {
-            if (it->second.texture) {
-                stretchedPixels_ -= static_cast<std::size_t>(it->first.w) * it->first.h;
-                SDL_DestroyTexture(it->second.texture);
-            }
-            it = stretched_.erase(it);
-        } else {
+        if (!pick(*it)) {
             ++it;
+            continue;
         }
+        if (it->second.texture) {
+            stretchedPixels_ -= static_cast<std::size_t>(it->first.w) * it->first.h;
+            SDL_DestroyTexture(it->second.texture);
+        }
+        it = stretched_.erase(it);
     }
 }
 
+void Renderer::ForgetStretched(SDL_Texture* source) {
+    DropStretchedIf([source](const auto& entry) { return entry.first.texture == source; });
+}
+
 void Renderer::EvictOldStretched() {
-    for (auto it = stretched_.begin(); it != stretched_.end();) {
-        if (it->second.lastFrame + 120 < frame_) {
-            if (it->second.texture) {
-                stretchedPixels_ -= static_cast<std::size_t>(it->first.w) * it->first.h;
-                SDL_DestroyTexture(it->second.texture);
-            }
-            it = stretched_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    DropStretchedIf([this](const auto& entry) { return entry.second.lastFrame + 120 < frame_; });
 }
 
 Renderer::Stretched* Renderer::StretchedCopy(SDL_Texture* tex, const PixelBox& src, const PixelBox& dst) {

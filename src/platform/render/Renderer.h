@@ -174,6 +174,9 @@ private:
     bool BlendTranslucent(const Stretched& copy, const PixelBox& to, std::uint32_t alpha);
     void ForgetStretched(SDL_Texture* source);
     void EvictOldStretched();
+    // Drops the kept stretched copies the predicate picks, freeing their textures.
+    template <typename Pick>
+    void DropStretchedIf(Pick pick);
     void DestroyTexture(SDL_Texture* texture);
     // The UI behind the board (canvases below 0) hardly ever changes, yet its full-screen pictures
     // are the dearest to blend: it is drawn once into a picture of its own and copied unblended
