@@ -9,9 +9,13 @@ InputResult SimulatedInput::Tap(engine::Runtime& runtime, engine::SceneObject& o
     // A finger lands in the middle of a UI rect, wherever its pivot is.
     auto* rect = object.Get<engine::RectTransform>();
     engine::Vec3 at = rect ? rect->WorldCenter() : object.GetTransform().GetPosition();
-    if (auto* ui = engine::UIDispatcher::Current()) {
-        bool pressesAButton = ui->Enabled() && ui->Raycast(at).button != nullptr;
-        if (ui->Dispatch(at)) return {true, pressesAButton ? "ui" : "blocked by the UI"};
+    if (auto* ui = engine::UIDispatcher::Current(); ui && ui->IsActiveAndEnabled()) {
+        const engine::UIHit hit = ui->Raycast(at);
+        // As on the screen: within a button's fingertip margin, a bubble drawn under the finger wins.
+        const bool onlyMargin = (hit.button || hit.blocked) && !hit.underPicture;
+        if (!(onlyMargin && engine::Physics2D::OverlapPoint(runtime, at)) &&
+            engine::UIDispatcher::Deliver(hit))
+            return {true, hit.button ? "ui" : "blocked by the UI"};
     }
     if (engine::Physics2D::TapAt(runtime, at)) return {true, "collider"};
     return {false, "nothing takes a tap at " + object.Path()};

@@ -57,7 +57,19 @@ SceneObject* TapTargets::ColliderAt(Runtime& runtime, Vec3 world) {
 }
 
 bool TapTargets::TapAt(Runtime& runtime, Vec3 world) {
-    if (auto* ui = runtime.FindInActiveScene<UIDispatcher>(true); ui && ui->Dispatch(world)) return true;
+    if (auto* ui = runtime.FindInActiveScene<UIDispatcher>(true); ui && ui->IsActiveAndEnabled()) {
+        const UIHit uiHit = ui->Raycast(world);
+        // A button's fingertip margin reaches past its picture; where a bubble is drawn under the
+        // finger inside that margin, the bubble is what the player touched.
+        const bool onlyMargin = (uiHit.button || uiHit.blocked) && !uiHit.underPicture;
+        if (onlyMargin) {
+            if (SceneObject* own = Physics2D::OverlapPoint(runtime, world)) {
+                runtime.DeliverTap(*own);
+                return true;
+            }
+        }
+        if (UIDispatcher::Deliver(uiHit)) return true;
+    }
     SceneObject* hit = ColliderAt(runtime, world);
     if (!hit) return false;
     runtime.DeliverTap(*hit);

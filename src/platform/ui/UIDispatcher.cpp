@@ -101,6 +101,7 @@ UIHit UIDispatcher::Raycast(Vec3 worldPoint) const {
             bestKey = c.topmost;
         }
     }
+    hit.underPicture = hit.graphic != nullptr;
     if (!best) {
         hit.blocked = hit.graphic != nullptr;
         return hit;
@@ -124,7 +125,10 @@ Button* UIDispatcher::HitTest(Vec3 worldPoint, bool* blocked) const {
 
 bool UIDispatcher::Dispatch(Vec3 worldPoint) {
     if (!IsActiveAndEnabled()) return false;
-    UIHit hit = Raycast(worldPoint);
+    return Deliver(Raycast(worldPoint));
+}
+
+bool UIDispatcher::Deliver(const UIHit& hit) {
     if (hit.button) hit.button->Press();
     if (hit.refused) hit.refused->onRefused.Raise();
     return hit.button || hit.blocked;

@@ -15,6 +15,9 @@ struct UIHit {
     Button* button = nullptr;   // the button it presses, when it can be pressed
     bool blocked = false;       // the UI took the tap without pressing anything
     Button* refused = nullptr;  // the tap met a button that is not interactable (onRefused hears it)
+    // The point lies on a picture that takes raycasts, not only within a button's fingertip margin
+    // around a smaller picture: a tap in that margin yields to a world object drawn right there.
+    bool underPicture = false;
 };
 
 // Hands taps to the UI. Disabling it (SetEnabled(false)) locks all UI input,
@@ -41,6 +44,9 @@ public:
     // blocked), so the caller does not pass it on to the world; false when
     // disabled or nothing of the UI is under the point.
     bool Dispatch(Vec3 worldPoint);
+    // Acts on a hit found by Raycast: presses its button or tells a refused one; true when the UI
+    // took the tap.
+    static bool Deliver(const UIHit& hit);
 
     // Empty when a press would go through; otherwise why not, for QA tools:
     // "object inactive", "button disabled", "button not interactable",

@@ -172,6 +172,35 @@ TEST_F(InputRouterTest, ATapOutsideTheUiReachesTheColliderUnderIt) {
     EXPECT_EQ(presses, 0);
 }
 
+// A small button just above the ball: its fingertip margin (144 px around a 60-px picture) reaches
+// over the ball's top. A finger on the ball inside that margin taps the ball, whether the button
+// could be pressed or is greyed out; a finger on the button's own picture presses it.
+TEST_F(InputRouterTest, ABubbleUnderTheFingerWinsOverAButtonsMarginAroundItsPicture) {
+    auto& scene = *rt.ActiveScene();
+    auto& small = scene.Create("Small", button->Owner().GetTransform().Parent()->Owner());
+    small.Add<engine::RectTransform>().size = {60, 60};
+    small.Add<engine::Image>();
+    auto& smallButton = small.Add<engine::Button>();
+    int smallPresses = 0;
+    smallButton.AddListener([&smallPresses] { ++smallPresses; });
+    small.GetTransform().localPosition = {0, -400, 0};  // design px 540,1360
+    for (bool interactable : {true, false}) {
+        smallButton.interactable = interactable;
+        const int taps = probe->taps;
+        Finger(540, 1420);  // in the margin, on the ball
+        loop.AdvanceFrames(1);
+        EXPECT_EQ(probe->taps, taps + 1) << "interactable " << interactable;
+        EXPECT_EQ(smallPresses, 0);
+    }
+    smallButton.interactable = true;
+    Finger(540, 1375);  // on the button's picture, over the ball's top
+    loop.AdvanceFrames(1);
+    EXPECT_EQ(smallPresses, 1);
+    Finger(470, 1300);  // in the margin, nothing of the world under it
+    loop.AdvanceFrames(1);
+    EXPECT_EQ(smallPresses, 2);
+}
+
 TEST_F(InputRouterTest, TheWindowsMappingIsUsedForMouseCoordinates) {
     // A window half the design size: mouse points are half the design pixels.
     router->windowWidth = 540;
