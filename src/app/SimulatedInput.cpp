@@ -2,6 +2,7 @@
 
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIDispatcher.h"
 
@@ -15,7 +16,9 @@ InputResult SimulatedInput::Tap(engine::Runtime& runtime, engine::SceneObject& o
         const bool onlyMargin = (hit.button || hit.blocked) && !hit.underPicture;
         if (!(onlyMargin && engine::Physics2D::OverlapPoint(runtime, at)) &&
             engine::UIDispatcher::Deliver(hit))
-            return {true, hit.button ? "ui" : "blocked by the UI"};
+            return {true, hit.button    ? "ui"
+                          : hit.graphic ? "blocked by the UI at " + hit.graphic->Owner().Path()
+                                        : "blocked by the UI"};
     }
     if (engine::Physics2D::TapAt(runtime, at)) return {true, "collider"};
     return {false, "nothing takes a tap at " + object.Path()};

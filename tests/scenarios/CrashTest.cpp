@@ -227,11 +227,19 @@ TEST(Crash, KilledAtRandomMomentsTheStoreLosesNothingCommitted) {
         ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
         Drain(child, progress);
         close(child.progress);
-        ASSERT_TRUE(WIFSIGNALED(status))
-            << "the bot ended by itself with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ": "
-            << progress;
-
+        // An optimised bot can play a player's last levels within one stretch and end by itself, its
+        // game done: that counts as a kill after the end, and the next round starts a new player.
+        const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         const Committed after = ReadCommitted(file(), true);
+        if (finished) {
+            ASSERT_GE(after.Get("UserLevel") + 10, levelCount)
+                << "the bot ended by itself before the end of the game: " << progress;
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status))
+                << "the bot ended by itself with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ": "
+                << progress;
+        }
+
         if (!after.any) continue;  // killed before the first commit
         EXPECT_EQ(after.integrity, "ok");
         for (const std::string& key : kNeverBack) {
@@ -259,7 +267,7 @@ TEST(Crash, KilledAtRandomMomentsTheStoreLosesNothingCommitted) {
         last = after;
         if (::testing::Test::HasFailure()) break;
         // Near the end of the game, go on with a new player so that every kill lands in play.
-        if (after.Get("UserLevel") + 10 >= levelCount) {
+        if (finished || after.Get("UserLevel") + 10 >= levelCount) {
             dataDir = temp.Path() / ("data" + std::to_string(++generation));
             last = {};
         }
