@@ -420,6 +420,9 @@ bool Bot::TapPiece(const std::u16string& piece) {
     auto* input = Game().FindInActiveScene<InputManager>();
     std::string refused;  // why the last tap on a matching bubble did not select it
     for (int attempt = 0; attempt < 600; ++attempt) {
+        // A video asked for earlier may come on screen while the bot waits here: close it first,
+        // as a player would, since it covers the board.
+        if (attempt > 0 && !DismissAds()) return false;
         for (auto* bubble : Game().FindAllInActiveScene<CircleWordObjectOnClick>()) {
             if (!bubble->middlePoint || bubble->isClicked || bubble->text != piece) continue;
             if (bubble->animator && bubble->animator->GetBool("Boom")) continue;
