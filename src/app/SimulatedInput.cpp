@@ -13,8 +13,7 @@ InputResult SimulatedInput::Tap(engine::Runtime& runtime, engine::SceneObject& o
     if (auto* ui = engine::UIDispatcher::Current(); ui && ui->IsActiveAndEnabled()) {
         const engine::UIHit hit = ui->Raycast(at);
         // As on the screen: within a button's fingertip margin, a bubble drawn under the finger wins.
-        const bool onlyMargin = (hit.button || hit.blocked) && !hit.underPicture;
-        if (!(onlyMargin && engine::Physics2D::OverlapPoint(runtime, at)) &&
+        if (!(hit.OnlyInMargin() && engine::Physics2D::OverlapPoint(runtime, at)) &&
             engine::UIDispatcher::Deliver(hit))
             return {true, hit.button    ? "ui"
                           : hit.graphic ? "blocked by the UI at " + hit.graphic->Owner().Path()

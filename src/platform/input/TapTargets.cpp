@@ -61,8 +61,7 @@ bool TapTargets::TapAt(Runtime& runtime, Vec3 world) {
         const UIHit uiHit = ui->Raycast(world);
         // A button's fingertip margin reaches past its picture; where a bubble is drawn under the
         // finger inside that margin, the bubble is what the player touched.
-        const bool onlyMargin = (uiHit.button || uiHit.blocked) && !uiHit.underPicture;
-        if (onlyMargin) {
+        if (uiHit.OnlyInMargin()) {
             if (SceneObject* own = Physics2D::OverlapPoint(runtime, world)) {
                 runtime.DeliverTap(*own);
                 return true;

@@ -18,6 +18,10 @@ struct UIHit {
     // The point lies on a picture that takes raycasts, not only within a button's fingertip margin
     // around a smaller picture: a tap in that margin yields to a world object drawn right there.
     bool underPicture = false;
+
+    // The UI would take the tap only through a fingertip margin: a world object drawn under the
+    // finger there should have it instead.
+    bool OnlyInMargin() const { return (button || blocked) && !underPicture; }
 };
 
 // Hands taps to the UI. Disabling it (SetEnabled(false)) locks all UI input,
