@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "board/BottomBoxCollider.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/UiTweens.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/WorldText.h"
+#include "rewards/WatchRewardedVideo.h"
 #include "scenes/BackKeyBuilder.h"
 #include "scenes/GameScenePopups.h"
 #include "scenes/HintButtonsBuilder.h"
@@ -280,6 +282,37 @@ void BuildBottomCatcher(engine::Scene& scene) {
     catcher.Add<BottomBoxCollider>();
 }
 
+// Walls that keep the bubbles on the open part of the screen: from the bottom of the input field
+// down to the top of the hint bar, around the video button over it, and between the screen's
+// sides. A bubble pushed under a button's picture was hidden by it, and a finger on it pressed the
+// button instead. Fingers pass through the walls.
+void BuildBubbleWalls(engine::Scene& scene, const engine::RectTransform& ceiling,
+                      const engine::RectTransform& floor,
+                      std::initializer_list<const engine::RectTransform*> keepOut) {
+    constexpr float kHalfWidth = engine::Canvas::kWorldWidth / 2;
+    constexpr float kHalfHeight = engine::Canvas::kWorldHeight / 2;
+    constexpr float kThick = 2;  // beyond the screen, so nothing squeezed hard slips past a corner
+    auto& walls = scene.Create("BubbleWalls");
+    auto wall = [&](const char* name, engine::Vec2 min, engine::Vec2 max) {
+        auto& o = scene.Create(name, walls);
+        o.GetTransform().localPosition = {(min.x + max.x) / 2, (min.y + max.y) / 2, 0};
+        auto& box = o.Add<engine::BoxCollider2D>();
+        box.size = max - min;
+        box.friction = 0;
+        box.takesTaps = false;
+    };
+    const float left = -kHalfWidth - kThick, right = kHalfWidth + kThick;
+    const float top = kHalfHeight + kThick, bottom = -kHalfHeight - kThick;
+    wall("Ceiling", {left, ceiling.GetWorldRect().min.y}, {right, top});
+    wall("Floor", {left, bottom}, {right, floor.GetWorldRect().max.y});
+    wall("LeftWall", {left, bottom}, {-kHalfWidth, top});
+    wall("RightWall", {kHalfWidth, bottom}, {right, top});
+    for (const engine::RectTransform* rect : keepOut) {
+        const engine::Rect r = rect->GetWorldRect();
+        wall("KeepOut", r.min, r.max);
+    }
+}
+
 }  // namespace
 
 const std::vector<CircleObjectPalette>& GameScene::Palettes() {
@@ -336,6 +369,9 @@ void GameScene::Build(engine::Scene& scene) {
 
     Lessons lessons = BuildLessons(scene, {grid.builder, &bubbles, &input, &hints, &title, &panel});
     WatchRewardedVideo& video = BuildRewardedVideoButton(scene, *hints.bar);
+    BuildBubbleWalls(scene, *field.background->Get<engine::RectTransform>(),
+                     *hints.bar->Get<engine::RectTransform>(),
+                     {video.rewardedVideoButton->Owner().Get<engine::RectTransform>()});
     WireHintButtons(hints, {grid.builder,
                             &bubbles,
                             &input,

@@ -23,11 +23,13 @@ struct ShapeKey {
 // A shape on its object's body (the object's Rigidbody2D, or a static body if
 // it has none). Sizes and the offset are in the object's local units and
 // follow the transform's lossy scale, so an object scaled to zero has nothing
-// to touch or tap. A trigger is tapped but pushes nothing and reports no collision.
+// to touch or tap. A trigger is tapped but pushes nothing and reports no collision. A collider that
+// takes no taps (a wall that keeps bodies in) is passed through by the finger.
 class Collider2D : public Component {
 public:
     Vec2 offset;
     bool isTrigger = false;
+    bool takesTaps = true;
     float density = 1;
     float friction = 0.4f;
     float bounciness = 0;

@@ -373,7 +373,7 @@ SceneObject* PhysicsWorld::OverlapPoint(Vec2 point) {
         Entry* e = EntryOf(ObjectOf(f));
         if (!e || e->object->IsDestroyed()) continue;
         for (const auto& s : e->shapes)
-            if (s.fixture == f && s.order > bestOrder) {
+            if (s.fixture == f && s.collider->takesTaps && s.order > bestOrder) {
                 bestOrder = s.order;
                 best = e->object;
             }

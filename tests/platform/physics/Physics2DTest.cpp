@@ -57,6 +57,21 @@ TEST_F(Physics2DTest, OfOverlappingCollidersTheOneEnabledLastIsHit) {
     EXPECT_EQ(Physics2D::OverlapPoint(rt, {0.1f, 0, 0}), &over);
 }
 
+TEST_F(Physics2DTest, AWallThatTakesNoTapsIsPassedThroughByTheFinger) {
+    auto& under = Bubble("Under", {0, 0});
+    auto& wall = rt.CreateObject("Wall");
+    wall.GetTransform().localPosition = {1, 0, 0};
+    auto& box = wall.Add<BoxCollider2D>();
+    box.size = {2, 2};
+    box.takesTaps = false;
+    wall.Add<TapProbe>();
+    // Made after the bubble, so it would be on top if it took taps.
+    EXPECT_EQ(Physics2D::OverlapPoint(rt, {0.2f, 0, 0}), &under);
+    EXPECT_EQ(Physics2D::OverlapPoint(rt, {1.5f, 0, 0}), nullptr);
+    EXPECT_FALSE(Physics2D::TapAt(rt, {1.5f, 0, 0}));
+    EXPECT_EQ(wall.Get<TapProbe>()->taps, 0);
+}
+
 TEST_F(Physics2DTest, TheHitFollowsTheTransformBetweenSteps) {
     auto& bubble = Bubble("Bubble", {0, 0});
     bubble.GetTransform().SetPosition({4, 0, 0});  // moved by a tween, no step yet
