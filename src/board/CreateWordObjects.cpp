@@ -94,9 +94,9 @@ void CreateWordObjects::CreateNewLevel(GameMode gameMode, int UserLevel) {
     CalculateRowCountAndSetContainersRowIndex();
     CreateContainers();
     CreateWordCells();
-    RebuildLayout();
     CreateRows();
-    // The rows exist now: place everything at once, so the cells' positions are right this frame.
+    // Once the rows hold their words, everything is placed at once, so the cells' positions are right
+    // this frame. Placing the words before they have rows would only be undone here.
     RebuildLayout();
 }
 
@@ -120,14 +120,37 @@ void CreateWordObjects::CalculateRowCountAndSetContainersRowIndex() {
 void CreateWordObjects::CreateContainers() {
     if (!currentWordContainer) return;
     for (const auto& word : currentWordContainer->currentWordList) {
-        engine::SceneObject& object =
-            wordContainerObject ? GetRuntime().Instantiate(wordContainerObject, &GetTransform())
-                                : GetRuntime().CreateObject(engine::Utf16ToUtf8(word), &GetTransform());
+        engine::SceneObject& object = NewWordObject();
+        if (!wordContainerObject) object.SetName(engine::Utf16ToUtf8(word));
         auto* data = object.Get<WordContainerData>();
         if (!data) data = &object.Add<WordContainerData>();
         data->containerText = word;
         wordContainers.emplace_back(word, data);
     }
+}
+
+// Word objects and rows come from the pool, as the cells do; without one (small tests) they are
+// made here and go with the scene.
+engine::SceneObject& CreateWordObjects::NewWordObject() {
+    engine::SceneObject* object = nullptr;
+    if (GameObjectPool::instance) {
+        object = &GameObjectPool::instance->GetWordContainerObject(wordContainerObject);
+        object->GetTransform().SetParent(&GetTransform(), false);
+    } else {
+        object = wordContainerObject ? &GetRuntime().Instantiate(wordContainerObject, &GetTransform())
+                                     : &GetRuntime().CreateObject("WordContainer", &GetTransform());
+    }
+    return *object;
+}
+
+engine::SceneObject& CreateWordObjects::NewRow() {
+    if (GameObjectPool::instance) {
+        engine::SceneObject& row = GameObjectPool::instance->GetRowObject(rowObject);
+        row.GetTransform().SetParent(&GetTransform(), false);
+        return row;
+    }
+    return rowObject ? GetRuntime().Instantiate(rowObject, &GetTransform())
+                     : GetRuntime().CreateObject("Row", &GetTransform());
 }
 
 void CreateWordObjects::CreateWordCells() {
@@ -150,8 +173,7 @@ void CreateWordObjects::CreateWordCells() {
 
 void CreateWordObjects::CreateRows() {
     for (const auto& row : containerStringList) {
-        currentRow = rowObject ? &GetRuntime().Instantiate(rowObject, &GetTransform())
-                               : &GetRuntime().CreateObject("Row", &GetTransform());
+        currentRow = &NewRow();
         for (const auto& word : row) {
             if (WordContainerData* container = FindWord(word)) {
                 container->GetTransform().SetParent(&currentRow->GetTransform(), false);

@@ -58,4 +58,6 @@ public:
 
 private:
     void RebuildLayout();
+    engine::SceneObject& NewWordObject();
+    engine::SceneObject& NewRow();
 };

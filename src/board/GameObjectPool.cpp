@@ -2,6 +2,7 @@
 
 #include "board/CircleWordObjectOnClick.h"
 #include "board/WordCellData.h"
+#include "board/WordContainerData.h"
 #include "platform/core/Animator.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/tween/TweenManager.h"
@@ -33,21 +34,33 @@ void GameObjectPool::OnDestroy() {
 }
 
 // Without a template (small tests) a bare object with the component is enough.
-engine::SceneObject& GameObjectPool::MakePlain(bool bubble) {
-    auto& made = GetRuntime().CreateObject(bubble ? "CircleWordObject" : "WordCell");
-    if (bubble)
-        made.Add<CircleWordObjectOnClick>();
-    else
-        made.Add<WordCellData>();
+engine::SceneObject& GameObjectPool::MakePlain(Kind kind) {
+    switch (kind) {
+        case Kind::Bubble: {
+            auto& made = GetRuntime().CreateObject("CircleWordObject");
+            made.Add<CircleWordObjectOnClick>();
+            return made;
+        }
+        case Kind::Word: {
+            auto& made = GetRuntime().CreateObject("WordContainer");
+            made.Add<WordContainerData>();
+            return made;
+        }
+        case Kind::Row:
+            return GetRuntime().CreateObject("Row");
+        case Kind::Cell:
+            break;
+    }
+    auto& made = GetRuntime().CreateObject("WordCell");
+    made.Add<WordCellData>();
     return made;
 }
 
 engine::SceneObject& GameObjectPool::Take(std::vector<engine::SceneObject*>& unused,
                                           std::vector<engine::SceneObject*>& used,
-                                          const engine::Prefab& prefab, bool active) {
+                                          const engine::Prefab& prefab, Kind kind, bool active) {
     if (unused.empty()) {
-        auto& made = prefab ? GetRuntime().Instantiate(prefab, nullptr)
-                            : MakePlain(&used == &usedCircleWordObjectsList);
+        auto& made = prefab ? GetRuntime().Instantiate(prefab, nullptr) : MakePlain(kind);
         // Handed out, it sits inside the game scene; it must outlive that scene all the same.
         GetRuntime().DontDestroyOnLoad(made);
         unused.push_back(&made);
@@ -60,11 +73,35 @@ engine::SceneObject& GameObjectPool::Take(std::vector<engine::SceneObject*>& unu
 }
 
 engine::SceneObject& GameObjectPool::GetSquareWordObject() {
-    return Take(unusedSquareWordObjectsList, usedSquareWordObjectsList, squareWordObject, true);
+    return Take(unusedSquareWordObjectsList, usedSquareWordObjectsList, squareWordObject, Kind::Cell, true);
 }
 
 engine::SceneObject& GameObjectPool::GetCircleWordObject(bool active) {
-    return Take(unusedCircleWordObjectsList, usedCircleWordObjectsList, circleWordObject, active);
+    return Take(unusedCircleWordObjectsList, usedCircleWordObjectsList, circleWordObject, Kind::Bubble,
+                active);
+}
+
+engine::SceneObject& GameObjectPool::GetWordContainerObject(const engine::Prefab& wordContainerObject) {
+    auto& word = Take(unusedWordContainerObjectsList, usedWordContainerObjectsList, wordContainerObject,
+                      Kind::Word, true);
+    // What the last level left in it (found, restored, its cells) stays until it is taken again, as a
+    // word object of its own would have kept it until its scene went.
+    if (auto* data = word.Get<WordContainerData>()) data->ResetWordContainerData();
+    return word;
+}
+
+engine::SceneObject& GameObjectPool::GetRowObject(const engine::Prefab& rowObject) {
+    return Take(unusedRowObjectsList, usedRowObjectsList, rowObject, Kind::Row, true);
+}
+
+void GameObjectPool::AddGridObjectToPool(engine::SceneObject& target) {
+    auto& t = target.GetTransform();
+    t.SetParent(&GetTransform(), false);
+    target.SetActive(false);
+    engine::TweenManager::Of(GetRuntime()).Kill(&t);
+    t.localScale = engine::Vec3::One();
+    t.localPosition = engine::Vec3::Zero();
+    t.localRotation = 0;
 }
 
 void GameObjectPool::AddSquareObjectToPool(engine::SceneObject& targetSquareObject) {
@@ -153,13 +190,28 @@ void GameObjectPool::RefreshPoolForNextLevel() {
         AddCircleObjectToPool(*bubble, 0, false);
         unusedCircleWordObjectsList.push_back(bubble);
     }
+    // The cells have left the word objects by now, and the word objects the rows.
+    for (auto* word : usedWordContainerObjectsList) {
+        AddGridObjectToPool(*word);
+        unusedWordContainerObjectsList.push_back(word);
+    }
+    for (auto* row : usedRowObjectsList) {
+        AddGridObjectToPool(*row);
+        unusedRowObjectsList.push_back(row);
+    }
     usedSquareWordObjectsList.clear();
     usedCircleWordObjectsList.clear();
+    usedWordContainerObjectsList.clear();
+    usedRowObjectsList.clear();
 }
 
 nlohmann::ordered_json GameObjectPool::Describe() const {
     return {{"unusedSquareWordObjectsList", unusedSquareWordObjectsList.size()},
             {"usedSquareWordObjectsList", usedSquareWordObjectsList.size()},
             {"unusedCircleWordobjectsList", unusedCircleWordObjectsList.size()},
-            {"usedCircleWordobjectsList", usedCircleWordObjectsList.size()}};
+            {"usedCircleWordobjectsList", usedCircleWordObjectsList.size()},
+            {"unusedWordContainerObjectsList", unusedWordContainerObjectsList.size()},
+            {"usedWordContainerObjectsList", usedWordContainerObjectsList.size()},
+            {"unusedRowObjectsList", unusedRowObjectsList.size()},
+            {"usedRowObjectsList", usedRowObjectsList.size()}};
 }

@@ -76,6 +76,14 @@ void WordContainerData::SetInactive() {
     }
 }
 
+void WordContainerData::ResetWordContainerData() {
+    containerText.clear();
+    isSolved = isSave = isHint = hintUsage = false;
+    containerWordCellsList.clear();
+    syllableList.clear();
+    if (auto* own = Get<engine::Image>()) own->SetEnabled(true);
+}
+
 nlohmann::ordered_json WordContainerData::Describe() const {
     nlohmann::ordered_json pieces = nlohmann::ordered_json::array();
     for (const auto& piece : syllableList) pieces.push_back(engine::Utf16ToUtf8(piece));

@@ -28,6 +28,9 @@ public:
     // One punch of every cell at once: the word was typed again after it was found.
     void Pulse();
     void SetInactive();
+    // Back to a new word object's state: no text, no cells, no pieces, nothing found or saved. The pool
+    // calls it when it hands the object out for another level.
+    void ResetWordContainerData();
 
     nlohmann::ordered_json Describe() const override;
 };
