@@ -280,7 +280,7 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene) {
     LabelledButton dailyParts = AddLabelledButton(scene, "DailyButton", top, {.y = -210, .w = 700, .h = 160},
                                                   {.face = kMint,
                                                    .label = Phrase("UI/Daily", "Günlük Bulmaca"),
-                                                   .text = {.size = 56},
+                                                   .text = {.size = 50},
                                                    .icon = "IconCalendar"});
     auto& daily = *dailyParts.button;
     engine::Text* dailyLabel = dailyParts.label;

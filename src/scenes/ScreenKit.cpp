@@ -140,9 +140,10 @@ LabelledButton AddLabelledButton(engine::Scene& scene, const std::string& name, 
     const float w = place.w, h = place.h;
     Place label = look.labelPlace;
     if (label.w == 0 && label.h == 0) {
-        // Beside an icon the caption takes what the icon leaves; alone it keeps a margin all round.
+        // Beside an icon the caption takes what the icon leaves (it ends 0.8 h in) after a small gap,
+        // up to a narrow margin at the far end; alone it keeps a margin all round.
         label =
-            look.icon.empty() ? Place{.w = w - 40, .h = h - 20} : Place{.x = h * 0.25f, .w = w - h, .h = h};
+            look.icon.empty() ? Place{.w = w - 40, .h = h - 20} : Place{.x = h * 0.4f, .w = w - h, .h = h};
     }
     if (!look.icon.empty())
         AddIcon(scene, button.Owner(), look.icon, {.x = -w / 2 + h * 0.55f, .w = h * 0.5f, .h = h * 0.5f});

@@ -115,9 +115,13 @@ TEST_F(ScreenKitTest, LabelledButtonsCaptionKeepsAMarginOrMakesRoomForTheIcon) {
                               {.face = kCoral, .label = "Oyna", .text = {.size = 76}, .icon = "IconPlay"});
     });
     EXPECT_EQ(At("Canvas/Plain/Label").Get<engine::RectTransform>()->size, (engine::Vec2{660, 110}));
-    EXPECT_EQ(Position(At("Canvas/Play/Label")), (Vec3{47.5f, 0, 0}));
-    EXPECT_EQ(At("Canvas/Play/Label").Get<engine::RectTransform>()->size, (engine::Vec2{510, 190}));
     EXPECT_EQ(Position(At("Canvas/Play/Icon")), (Vec3{-350 + 190 * 0.55f, 0, 0}));
+    // Beside the icon with a gap (a long caption touched it), and inside the button's far end.
+    const float labelLeft = Position(At("Canvas/Play/Label")).x - 510.0f / 2;
+    const float iconRight = Position(At("Canvas/Play/Icon")).x + 190 * 0.25f;
+    EXPECT_EQ(At("Canvas/Play/Label").Get<engine::RectTransform>()->size, (engine::Vec2{510, 190}));
+    EXPECT_GE(labelLeft - iconRight, 0.1f * 190);
+    EXPECT_LE(Position(At("Canvas/Play/Label")).x + 510.0f / 2, 350 - 0.1f * 190 + 0.01f);
     EXPECT_EQ(runtime_.FindObject("Canvas/Plain/Icon"), nullptr);
     EXPECT_EQ(withIcon.label->text, "Oyna");
     EXPECT_EQ(withIcon.label->fontSize, 76);
