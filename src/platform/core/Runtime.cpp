@@ -285,8 +285,7 @@ void Runtime::DestroyNow(SceneObject& o) {
     Transform& t = o.GetTransform();
     if (Transform* p = t.Parent()) {
         std::erase(p->children_, &t);
-        auto& owned = p->Owner().ownedChildren_;
-        std::erase_if(owned, [&](auto& ptr) { return ptr.get() == &o; });
+        delete &o;  // owned through its parent's list of children
     } else {
         auto& roots = o.scene_->roots_;
         std::erase_if(roots, [&](auto& ptr) { return ptr.get() == &o; });

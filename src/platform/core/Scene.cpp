@@ -12,10 +12,9 @@ SceneObject& Scene::Create(std::string name, Transform* parent) {
     if (parent) {
         SceneObject& p = parent->Owner();
         auto obj = std::make_unique<SceneObject>(runtime_, p.GetScene(), std::move(name));
-        SceneObject& ref = *obj;
         parent->ReserveForChildren();
-        p.ownedChildren_.push_back(std::move(obj));
-        parent->children_.push_back(&ref.GetTransform());
+        parent->children_.push_back(&obj->GetTransform());
+        SceneObject& ref = *obj.release();  // the parent's list owns it now
         ref.GetTransform().parent_ = parent;
         ref.activeInHierarchy_ = p.activeInHierarchy_;
         runtime_.StructureChanged();

@@ -10,8 +10,11 @@ SceneObject::SceneObject(Runtime& runtime, Scene* scene, std::string name)
     : runtime_(runtime), scene_(scene), name_(std::move(name)), transform_(*this) {}
 
 SceneObject::~SceneObject() {
-    // Children go first so that nothing points at a freed parent on the way out.
-    ownedChildren_.clear();
+    // Children go first so that nothing points at a freed parent on the way out, and none of them is
+    // listed as a child any more while it goes.
+    std::vector<Transform*> children = std::move(transform_.children_);
+    transform_.children_.clear();
+    for (Transform* child : children) delete &child->Owner();
     components_.clear();
     runtime_.StructureChanged();
 }

@@ -108,7 +108,8 @@ private:
     bool survivesLoads_ = false;
     bool arrangedBelow_ = false;
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<std::unique_ptr<SceneObject>> ownedChildren_;  // same order as transform_.children_
+    // The children are owned through transform_'s list of them: one list to keep in order, so a move
+    // from one parent to another searches and shifts plain pointers only.
 };
 
 // A class that does not declare the hook names Component's own (a pointer to a member of Component);

@@ -81,34 +81,33 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     bool wasActive = owner_.ActiveInHierarchy();
 
-    // Take the object out of whatever owns it now. The search starts at the end: what is taken out
-    // of a pool of many was nearly always the last put in.
-    std::unique_ptr<SceneObject> self;
-    auto take = [&](std::vector<std::unique_ptr<SceneObject>>& from) {
-        auto it = std::find_if(from.rbegin(), from.rend(), [&](auto& p) { return p.get() == &owner_; });
-        assert(it != from.rend());
-        self = std::move(*it);
-        from.erase(std::next(it).base());
-    };
+    // Take the object out of whatever owns it now: a parent's list of children or a scene's roots. The
+    // search starts at the end: what is taken out of a pool of many was nearly always the last put in.
+    std::unique_ptr<SceneObject> self;  // while it is nobody's child
     if (parent_) {
-        take(parent_->owner_.ownedChildren_);
         auto& siblings = parent_->children_;
-        if (auto at = std::find(siblings.rbegin(), siblings.rend(), this); at != siblings.rend())
-            siblings.erase(std::next(at).base());
+        auto at = std::find(siblings.rbegin(), siblings.rend(), this);
+        assert(at != siblings.rend());
+        if (at != siblings.rend()) siblings.erase(std::next(at).base());
     } else {
-        take(owner_.scene_->roots_);
+        auto& roots = owner_.scene_->roots_;
+        auto at = std::find_if(roots.rbegin(), roots.rend(), [&](auto& p) { return p.get() == &owner_; });
+        assert(at != roots.rend());
+        self = std::move(*at);
+        roots.erase(std::next(at).base());
     }
 
     parent_ = parent;
     if (parent) {
         parent->ReserveForChildren();
-        parent->owner_.ownedChildren_.push_back(std::move(self));
         parent->children_.push_back(this);
+        (void)self.release();  // the new parent's list owns it
         if (parent->owner_.scene_ != owner_.scene_) AssignScene(owner_, parent->owner_.scene_);
     } else {
         // A survivor that becomes a root goes back to the persistent root.
         Scene* target = owner_.scene_;
         if (owner_.survivesLoads_) target = &owner_.runtime_.PersistentScene();
+        if (!self) self.reset(&owner_);  // it was its old parent's
         target->roots_.push_back(std::move(self));
         if (target != owner_.scene_) AssignScene(owner_, target);
     }
@@ -156,7 +155,6 @@ void Transform::SetSiblingIndex(int index) {
         int n = static_cast<int>(parent_->children_.size());
         int to = std::clamp(index, 0, n - 1);
         MoveTo(parent_->children_, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
-        MoveTo(parent_->owner_.ownedChildren_, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
     } else {
         auto& roots = owner_.scene_->roots_;
         int n = static_cast<int>(roots.size());
@@ -177,7 +175,6 @@ namespace engine {
 void Transform::ReserveForChildren() {
     if (children_.capacity() != 0) return;
     children_.reserve(4);
-    owner_.ownedChildren_.reserve(4);
 }
 
 void Transform::AssignScene(SceneObject& o, Scene* scene) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -321,6 +322,38 @@ TEST_F(RuntimeTest, TransformsComposeAndSiblingOrderMoves) {
     EXPECT_NEAR(a.GetTransform().GetPosition().x, before.x, 1e-5);
     EXPECT_NEAR(a.GetTransform().GetPosition().y, before.y, 1e-5);
     EXPECT_EQ(parent.GetTransform().ChildCount(), 2u);
+}
+
+// A parent owns its children wherever they moved from: a child taken away (to another parent, to the
+// top level, reordered) lives on when the old parent goes, and goes with the parent it has when that
+// one does, each exactly once (the sanitizers watch for the rest).
+TEST_F(RuntimeTest, ObjectsGoWithTheParentTheyHaveWhenItIsDestroyed) {
+    auto& first = rt.CreateObject("First");
+    auto& second = rt.CreateObject("Second");
+    auto& stays = rt.CreateObject("Stays", &first.GetTransform());
+    auto& moves = rt.CreateObject("Moves", &first.GetTransform());
+    auto& wanders = rt.CreateObject("Wanders", &first.GetTransform());
+    for (auto* o : {&stays, &moves, &wanders}) o->Add<Probe>(o->Name());
+    moves.GetTransform().SetParent(&second.GetTransform(), false);
+    wanders.GetTransform().SetParent(nullptr, false);
+    wanders.GetTransform().SetParent(&second.GetTransform(), false);
+    wanders.GetTransform().SetAsFirstSibling();
+    ASSERT_EQ(second.Child(0), &wanders);
+    ASSERT_EQ(second.Child(1), &moves);
+    ASSERT_EQ(first.GetTransform().ChildCount(), 1u);
+
+    rt.Destroy(first);
+    loop.AdvanceFrames(1);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Stays.OnDestroy"), 1);
+    EXPECT_EQ(IndexOf("Moves.OnDestroy"), -1);
+    EXPECT_EQ(IndexOf("Wanders.OnDestroy"), -1);
+    EXPECT_EQ(rt.FindObject("Second/Moves"), &moves);
+
+    rt.Destroy(second);
+    loop.AdvanceFrames(1);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Moves.OnDestroy"), 1);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Wanders.OnDestroy"), 1);
+    EXPECT_EQ(rt.FindObject("Second"), nullptr);
 }
 
 TEST_F(RuntimeTest, DeactivationDisablesAndReactivationAwakensLateComponents) {
