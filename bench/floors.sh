@@ -3,26 +3,34 @@
 # figure beside its floor: the same work done by the bare libraries with nothing of ours around it.
 #   bench/floors.sh            # build folder build/bench
 #   BUILD=build/mine bench/floors.sh
+#
+# The figures are CPU time, so that a busy machine moves them little: a benchmark's time is its
+# thread's CPU time per iteration; the start-up is timed from the moment the script starts the
+# program to the return of its first SDL_RenderPresent (a probe preloaded into both programs tells
+# when), as the median of the ratios of paired runs (floor, game, floor, game...), and beside it the
+# CPU time of all the program's threads up to that moment.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build/bench}
-RUNS=${RUNS:-7}   # start-up runs; the median counts
+RUNS=${RUNS:-15}   # start-up pairs; the medians count
 
 if [ -z "${SKIP_BUILD:-}" ]; then  # SKIP_BUILD=1: measure the binaries already in $BUILD/bin
     if [ ! -f "$BUILD/build.ninja" ]; then
         cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESS_SANITIZE=OFF -DTESS_BENCH=ON >/dev/null
     fi
-    cmake --build "$BUILD" -j"${JOBS:-4}" --target tess_bench tess_floors tess_hello_window tessaroon >/dev/null
+    cmake --build "$BUILD" -j"${JOBS:-4}" --target tess_bench tess_floors tess_hello_window tess_first_present tessaroon >/dev/null
 fi
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
-# The game logs to the console, so the figures go to files.
+# The game logs to the console, so the figures go to files. STARTUP_ONLY=1 measures the start alone.
+if [ -z "${STARTUP_ONLY:-}" ]; then
 "$BUILD/bin/tess_floors" --benchmark_out="$out/floors.json" --benchmark_out_format=json \
     --benchmark_min_time=0.5 >/dev/null 2>&1
 "$BUILD/bin/tess_bench" --benchmark_out="$out/ours.json" --benchmark_out_format=json --benchmark_min_time=0.5 \
     --benchmark_filter='BM_FrameOfFullBoard|BM_DrawGameSceneOffscreen|BM_LoadLevelOfTenWords|BM_LoadAllContent|BM_BotPlaysLevels|BM_SteadyFrameAllocations|BM_SteadyDrawAllocations' \
     >/dev/null 2>&1
+fi
 
 # Start-up needs a display: a private Xvfb when there is none.
 if [ -z "${DISPLAY:-}" ]; then
@@ -37,28 +45,48 @@ import json, os, statistics, subprocess, sys, tempfile, time
 out, build, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 
 def bench(file):
+    if not os.path.exists(os.path.join(out, file)): return {}
     data = json.load(open(os.path.join(out, file)))
     return {b["name"].split("/")[0]: b for b in data["benchmarks"]}
 
 floors, ours = bench("floors.json"), bench("ours.json")
 
-def us(b):  # mean time of one iteration, in microseconds
+def us(b):  # CPU time of one iteration, in microseconds
     scale = {"ns": 1e-3, "us": 1, "ms": 1e3, "s": 1e6}[b["time_unit"]]
-    return b["real_time"] * scale
+    return b["cpu_time"] * scale
 
-def startup(cmd):
-    times = []
+probe = os.path.abspath(os.path.join(build, "bin", "tess_first_present.so"))
+
+def first_present(cmd):
+    """(wall, cpu) in microseconds from the start of cmd to its first presented frame, or None."""
+    with tempfile.TemporaryDirectory() as data:
+        report = os.path.join(data, "first-present")
+        env = dict(os.environ, LD_PRELOAD=probe, TESS_FIRST_PRESENT_FILE=report)
+        start = time.monotonic_ns()
+        subprocess.run([c.replace("@DATA@", data) for c in cmd], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, env=env, check=False)
+        try:
+            wall, cpu = (int(v) for v in open(report).read().split())
+        except (OSError, ValueError):
+            return None
+        return (wall - start) / 1e3, cpu / 1e3
+
+def startup(floor_cmd, game_cmd):
+    first_present(floor_cmd), first_present(game_cmd)  # a warm-up pair: caches, the shader cache
+    pairs = []
     for _ in range(runs):
-        with tempfile.TemporaryDirectory() as data:
-            start = time.perf_counter()
-            subprocess.run([c.replace("@DATA@", data) for c in cmd], stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, check=False)
-            times.append(time.perf_counter() - start)
-    return statistics.median(times) * 1e6
+        f, g = first_present(floor_cmd), first_present(game_cmd)
+        if f and g: pairs.append((f, g))
+    if not pairs: return None
+    med = lambda xs: statistics.median(xs)
+    return {"wall": (med([f[0] for f, _ in pairs]), med([g[0] for _, g in pairs]),
+                     med([g[0] / f[0] for f, g in pairs])),
+            "cpu": (med([f[1] for f, _ in pairs]), med([g[1] for _, g in pairs]),
+                    med([g[1] / f[1] for f, g in pairs]))}
 
 def fmt(v):
     if v is None: return "–"
-    if v >= 1e5: return f"{v / 1e6:.2f} s"
+    if v >= 1e6: return f"{v / 1e6:.2f} s"
     if v >= 1e3: return f"{v / 1e3:.1f} ms"
     return f"{v:.0f} µs"
 
@@ -79,10 +107,16 @@ if draw:
     rows.append(("  the same frame, share of 33 ms", "–", f"{share:.0f}%", "–", "≤ 25%", "met" if share <= 25 else "not met"))
 ratio_row("LoadLevel, ten words", "BM_FloorLoadLevel", "BM_LoadLevelOfTenWords", 3)
 ratio_row("loading all content of both languages", "BM_FloorParseContent", "BM_LoadAllContent", 1.5)
-hello = startup([os.path.join(build, "bin", "tess_hello_window")])
-game = startup([os.path.join(build, "bin", "tessaroon"), "--frames", "1", "--data-dir", "@DATA@"])
-r = game / hello
-rows.append(("process start to first presented frame", fmt(hello), fmt(game), f"{r:.2f}×", "≤ 1.15×", "met" if r <= 1.15 else "not met"))
+# The game's window is 540 x 960 points where the screen has room; the floor opens the same.
+start = startup([os.path.join(build, "bin", "tess_hello_window"), "540", "960"],
+                [os.path.join(build, "bin", "tessaroon"), "--frames", "1", "--data-dir", "@DATA@"])
+if start:
+    for key, name in (("wall", "process start to first presented frame"),
+                      ("cpu", "  the same, CPU time of all its threads")):
+        hello, game, r = start[key]
+        rows.append((name, fmt(hello), fmt(game), f"{r:.2f}×", "≤ 1.15×", "met" if r <= 1.15 else "not met"))
+else:
+    rows.append(("process start to first presented frame", "–", "–", "–", "≤ 1.15×", "not measured"))
 bot = ours.get("BM_BotPlaysLevels")
 if bot:
     lps = bot.get("levels/s", 0)
