@@ -1,5 +1,6 @@
 #include "content/ComfortOptions.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -61,6 +62,25 @@ bool ComfortOptions::Read(std::string_view key) {
     }
     ReportDamaged(key, std::to_string(value));
     return false;
+}
+
+bool ComfortOptions::Current(Option option) {
+    struct Reading {
+        const engine::PreferenceStore* store = nullptr;
+        std::uint64_t changes = 0;
+        bool on = false;
+    };
+    static Reading readings[3];
+    const engine::PreferenceStore* store = &engine::PlayerPrefs::Store();
+    const std::uint64_t changes = engine::PreferenceStore::Changes();
+    Reading& reading = readings[static_cast<int>(option)];
+    if (reading.store != store || reading.changes != changes) {
+        const std::string& key = option == Option::ColorBlind      ? colorBlindKey
+                                 : option == Option::ReducedMotion ? reducedMotionKey
+                                                                   : largeTextKey;
+        reading = {store, changes, Read(key)};
+    }
+    return reading.on;
 }
 
 void ComfortOptions::Set(std::string_view key, bool on) {

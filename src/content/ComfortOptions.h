@@ -3,8 +3,9 @@
 // blue-yellow vision, calmer motion, and larger text. Each is a 0/1 integer in the store under a
 // key of its own; nothing writes them but the options panel, and an absent key means off.
 //
-// They are read from the store at the moment of use (the store keeps every value in memory), so a
-// switch flipped in the options takes effect on the next frame and every scene built afterwards.
+// Each is read from the store when it is asked for after any stored value changed, and kept until
+// then (a bubble asks for calm motion on every physics step), so a switch flipped in the options, by
+// the QA driver or by a test takes effect at once: on the next frame and in every scene built after.
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,9 @@ public:
     // How much larger labels and letters grow with larger text on, where their boxes allow.
     static constexpr float kLargeTextScale = 1.25f;
 
-    static bool ColorBlind() { return Read(colorBlindKey); }
-    static bool ReducedMotion() { return Read(reducedMotionKey); }
-    static bool LargeText() { return Read(largeTextKey); }
+    static bool ColorBlind() { return Current(Option::ColorBlind); }
+    static bool ReducedMotion() { return Current(Option::ReducedMotion); }
+    static bool LargeText() { return Current(Option::LargeText); }
 
     // 1 normally; kReducedMotionPace with reduced motion on: multiply a duration or a delay by it.
     static float MotionPace() { return ReducedMotion() ? kReducedMotionPace : 1.0f; }
@@ -37,4 +38,9 @@ public:
     // The stored choice; anything but an integer 0 or 1 is damaged: it reads as off, and one log line
     // names the key and the value (once per distinct damaged value, not on every read).
     static bool Read(std::string_view key);
+
+private:
+    enum class Option { ColorBlind, ReducedMotion, LargeText };
+    // Read(), kept while the store and its values stay the same.
+    static bool Current(Option option);
 };

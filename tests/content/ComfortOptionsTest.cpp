@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -60,6 +61,60 @@ TEST_F(ComfortStore, EachOptionFlipsOnlyItsOwnKey) {
     EXPECT_TRUE(ComfortOptions::LargeText());
     EXPECT_EQ(store->GetInt(ComfortOptions::reducedMotionKey, -1), 0);
     EXPECT_EQ(store->GetInt(ComfortOptions::largeTextKey, -1), 1);
+}
+
+// The options are kept between reads (a bubble asks on every physics step), yet every way the
+// store can change is seen by the very next read: the options panel, the QA driver or a test
+// writing the key, a delete, a cleared store.
+TEST_F(ComfortStore, EveryChangeOfTheStoreIsSeenByTheNextRead) {
+    const std::string& key = ComfortOptions::reducedMotionKey;
+    struct Change {
+        const char* name;
+        std::function<void()> turnOn, turnOff;
+    };
+    const Change changes[] = {
+        {"options panel", [&] { ComfortOptions::Set(key, true); }, [&] { ComfortOptions::Set(key, false); }},
+        {"toggle", [&] { ComfortOptions::Toggle(key); }, [&] { ComfortOptions::Toggle(key); }},
+        {"player prefs", [&] { PlayerPrefs::SetInt(key, 1); }, [&] { PlayerPrefs::DeleteKey(key); }},
+        {"store", [&] { store->SetInt(key, 1); }, [&] { store->DeleteAll(); }},
+        {"damage", [&] { store->SetInt(key, 1); }, [&] { store->SetString(key, "on"); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        ASSERT_FALSE(ComfortOptions::ReducedMotion());
+        change.turnOn();
+        EXPECT_TRUE(ComfortOptions::ReducedMotion());
+        EXPECT_EQ(ComfortOptions::MotionPace(), ComfortOptions::kReducedMotionPace);
+        EXPECT_FALSE(ComfortOptions::ColorBlind());
+        change.turnOff();
+        EXPECT_FALSE(ComfortOptions::ReducedMotion());
+        EXPECT_EQ(ComfortOptions::MotionPace(), 1.0f);
+        store->DeleteAll();
+    }
+}
+
+// A new store (another player's data folder, the next test) is read afresh, even one that takes the
+// place in memory of the store that went.
+TEST(ComfortKeys, AreReadAfreshFromEachNewStore) {
+    auto on = engine::PreferenceStore::InMemory();
+    auto off = engine::PreferenceStore::InMemory();
+    on->SetInt(ComfortOptions::largeTextKey, 1);
+    for (int round = 0; round < 3; ++round) {
+        PlayerPrefs::SetStore(on.get());
+        EXPECT_TRUE(ComfortOptions::LargeText());
+        PlayerPrefs::SetStore(off.get());
+        EXPECT_FALSE(ComfortOptions::LargeText());
+    }
+    for (int round = 0; round < 4; ++round) {
+        const bool stored = round % 2 == 0;
+        PlayerPrefs::SetStore(nullptr);
+        off.reset();
+        off = engine::PreferenceStore::InMemory();
+        if (stored) off->SetInt(ComfortOptions::largeTextKey, 1);
+        PlayerPrefs::SetStore(off.get());
+        EXPECT_EQ(ComfortOptions::LargeText(), stored) << "round " << round;
+    }
+    PlayerPrefs::SetStore(nullptr);
 }
 
 // None of the game's own keys is taken: the options never overwrite progress.

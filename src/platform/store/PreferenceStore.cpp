@@ -393,6 +393,7 @@ void PreferenceStore::CloseDatabase() {
 }
 
 PreferenceStore::~PreferenceStore() {
+    NoteChange();
     Commit();
     // Statements go first so the close can checkpoint and remove the journal.
     for (sqlite3_stmt** statement : {&upsert_, &delete_, &deleteAll_}) {
@@ -467,6 +468,7 @@ void PreferenceStore::Set(std::string_view key, Value value) {
         it->second = std::move(value);
     }
     dirty_.emplace(key);
+    NoteChange();
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
@@ -474,6 +476,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     if (it != values_.end()) {
         values_.erase(it);
         dirty_.emplace(key);
+        NoteChange();
     }
 }
 
@@ -481,6 +484,7 @@ void PreferenceStore::DeleteAll() {
     values_.clear();
     dirty_.clear();
     clearAll_ = true;
+    NoteChange();
 }
 
 void PreferenceStore::Commit() {

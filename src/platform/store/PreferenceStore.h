@@ -4,6 +4,7 @@
 // The in-memory map is the source of truth: it is loaded fully at Open, every Set is visible to the
 // next Get at once, and Commit (end of every frame) writes the changed keys in one transaction.
 // Save forces everything to disk (pause, quit).
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -59,6 +60,10 @@ public:
     const std::filesystem::path& File() const { return file_; }
     bool HasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
 
+    // Moves on every change of a value in any store of the process (a set that changes a value, a
+    // delete) and when a store goes, so a reader of a hot key can keep what it read until it moves.
+    static std::uint64_t Changes() { return changes_.load(std::memory_order_relaxed); }
+
 private:
     using Value = std::variant<std::int64_t, float, std::string>;
 
@@ -86,6 +91,9 @@ private:
     bool clearAll_ = false;
     bool lastCommitFailed_ = false;
     bool notOurs_ = false;  // the last check read the file and found it is not a sound store of ours
+
+    static void NoteChange() { changes_.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<std::uint64_t> changes_{0};
 };
 
 }  // namespace engine
