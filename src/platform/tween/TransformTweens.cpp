@@ -44,24 +44,21 @@ Tween DOMoveY(Transform& t, float to, float d) {
     return WorldAxisTo(t, &Vec3::y, to, d);
 }
 
+// The local pose is the transform's own field: tweened in place.
 Tween DOLocalMove(Transform& t, Vec3 to, float d) {
-    return TransformTo<Vec3>(
-        t, [&t] { return t.localPosition; }, [&t](Vec3 p) { t.localPosition = p; }, to, d);
+    return ManagerOf(t).To(&t.Owner(), &t, &t.localPosition, to, d);
 }
 
 Tween DOLocalMoveX(Transform& t, float to, float d) {
-    return TransformTo<float>(
-        t, [&t] { return t.localPosition.x; }, [&t](float x) { t.localPosition.x = x; }, to, d);
+    return ManagerOf(t).To(&t.Owner(), &t, &t.localPosition.x, to, d);
 }
 
 Tween DOLocalMoveY(Transform& t, float to, float d) {
-    return TransformTo<float>(
-        t, [&t] { return t.localPosition.y; }, [&t](float y) { t.localPosition.y = y; }, to, d);
+    return ManagerOf(t).To(&t.Owner(), &t, &t.localPosition.y, to, d);
 }
 
 Tween DOScale(Transform& t, Vec3 to, float d) {
-    return TransformTo<Vec3>(
-        t, [&t] { return t.localScale; }, [&t](Vec3 s) { t.localScale = s; }, to, d);
+    return ManagerOf(t).To(&t.Owner(), &t, &t.localScale, to, d);
 }
 
 Tween DOScale(Transform& t, float uniform, float d) {

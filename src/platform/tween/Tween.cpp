@@ -150,7 +150,11 @@ void TweenState::End(bool runComplete) {
 
 void TweenState::Release() {
     active = false;
-    track.reset();
+    if (ownedTrack)
+        ownedTrack.reset();
+    else if (track)
+        track->Drop();
+    track = nullptr;
     onUpdate = nullptr;
     onComplete = nullptr;
     onStart = nullptr;

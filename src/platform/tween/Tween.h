@@ -57,6 +57,8 @@ struct TweenTrack {
     virtual void Apply(float e, int loop) = 0;
     // Punch-like tracks ignore the ease and drive the whole curve themselves.
     virtual bool OwnsCurve() const { return false; }
+    // The tween has ended: let go of what the track holds (callbacks and what they captured).
+    virtual void Drop() {}
 };
 
 namespace detail {

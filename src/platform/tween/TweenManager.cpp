@@ -44,6 +44,27 @@ struct ValueTrack final : TweenTrack {
         if (from) std::swap(start, end);
     }
     void Apply(float e, int loop) override { set(Mix(start, end, e, loop)); }
+    void Drop() override {
+        get = nullptr;
+        set = nullptr;
+    }
+};
+
+// A value read and written in place.
+template <class T>
+struct FieldTrack final : TweenTrack {
+    T* value;
+    T endValue{};
+    T start{}, end{};
+
+    FieldTrack(T* v, T e) : value(v), endValue(e) {}
+
+    void Capture(bool relative, bool from) override {
+        start = *value;
+        end = relative ? start + endValue : endValue;
+        if (from) std::swap(start, end);
+    }
+    void Apply(float e, int loop) override { *value = Mix(start, end, e, loop); }
 };
 
 // Swings around the start value, each swing smaller than the last, the ones
@@ -61,6 +82,10 @@ struct PunchTrack final : TweenTrack {
 
     bool OwnsCurve() const override { return true; }
     void Capture(bool, bool) override { start = get(); }
+    void Drop() override {
+        get = nullptr;
+        set = nullptr;
+    }
 
     // Offset at waypoint k of 0..swings, as a multiple of the punch.
     float Waypoint(int k) const {
@@ -90,6 +115,13 @@ std::unordered_map<const Runtime*, std::unique_ptr<TweenManager>>& Managers() {
     return *managers;
 }
 
+// The manager asked for last: nearly every call asks for the same one (there is one runtime).
+struct LastAsked {
+    const Runtime* runtime = nullptr;
+    TweenManager* manager = nullptr;
+};
+LastAsked lastAsked;
+
 // Lives in a handler of runtime.sceneLoaded, so it goes when that slot goes,
 // i.e. while the runtime is being destroyed. sceneLoaded is declared after
 // tweenPhase and objectDestroyed, so those are still there for the manager
@@ -103,6 +135,7 @@ struct ManagerGuard {
         auto& managers = Managers();
         auto it = managers.find(runtime);
         if (it == managers.end()) return;
+        if (lastAsked.runtime == runtime) lastAsked = {};
         auto manager = std::move(it->second);
         managers.erase(it);
     }
@@ -123,12 +156,17 @@ TweenManager::~TweenManager() {
 }
 
 TweenManager& TweenManager::Of(Runtime& runtime) {
+    if (lastAsked.runtime == &runtime) return *lastAsked.manager;
     auto& managers = Managers();
-    if (auto it = managers.find(&runtime); it != managers.end()) return *it->second;
+    if (auto it = managers.find(&runtime); it != managers.end()) {
+        lastAsked = {&runtime, it->second.get()};
+        return *it->second;
+    }
     auto& manager = managers[&runtime];
     manager = std::make_unique<TweenManager>(runtime);
     auto guard = std::make_shared<ManagerGuard>(&runtime);
     runtime.sceneLoaded.Add(guard.get(), [guard](const std::string&) {});
+    lastAsked = {&runtime, manager.get()};
     return *manager;
 }
 
@@ -152,27 +190,33 @@ Tween TweenManager::Add(SceneObject* owner, const void* target, std::unique_ptr<
     auto s = std::make_shared<detail::TweenState>();
     s->owner = owner;
     s->target = target;
-    s->track = std::move(track);
+    s->ownedTrack = std::move(track);
+    s->track = s->ownedTrack.get();
     s->duration = std::max(0.0f, duration);
     return Register(std::move(s));
 }
 
 Tween TweenManager::To(SceneObject* owner, const void* target, std::function<float()> get,
                        std::function<void(float)> set, float end, float duration) {
-    return Add(owner, target, std::make_unique<ValueTrack<float>>(std::move(get), std::move(set), end),
-               duration);
+    return AddInPlace<ValueTrack<float>>(owner, target, duration, std::move(get), std::move(set), end);
 }
 
 Tween TweenManager::To(SceneObject* owner, const void* target, std::function<Vec3()> get,
                        std::function<void(Vec3)> set, Vec3 end, float duration) {
-    return Add(owner, target, std::make_unique<ValueTrack<Vec3>>(std::move(get), std::move(set), end),
-               duration);
+    return AddInPlace<ValueTrack<Vec3>>(owner, target, duration, std::move(get), std::move(set), end);
 }
 
 Tween TweenManager::To(SceneObject* owner, const void* target, std::function<int()> get,
                        std::function<void(int)> set, int end, float duration) {
-    return Add(owner, target, std::make_unique<ValueTrack<int>>(std::move(get), std::move(set), end),
-               duration);
+    return AddInPlace<ValueTrack<int>>(owner, target, duration, std::move(get), std::move(set), end);
+}
+
+Tween TweenManager::To(SceneObject* owner, const void* target, float* value, float end, float duration) {
+    return AddInPlace<FieldTrack<float>>(owner, target, duration, value, end);
+}
+
+Tween TweenManager::To(SceneObject* owner, const void* target, Vec3* value, Vec3 end, float duration) {
+    return AddInPlace<FieldTrack<Vec3>>(owner, target, duration, value, end);
 }
 
 Tween TweenManager::Punch(SceneObject* owner, const void* target, std::function<Vec3()> get,
@@ -180,8 +224,8 @@ Tween TweenManager::Punch(SceneObject* owner, const void* target, std::function<
                           float elasticity) {
     // As many swings as vibrato per second of the punch, at least out and back.
     int swings = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
-    auto track = std::make_unique<PunchTrack>(std::move(get), std::move(set), punch, swings, elasticity);
-    return Add(owner, target, std::move(track), duration);
+    return AddInPlace<PunchTrack>(owner, target, duration, std::move(get), std::move(set), punch, swings,
+                                  elasticity);
 }
 
 Tween TweenManager::DelayedCall(SceneObject* owner, float delay, std::function<void()> callback,

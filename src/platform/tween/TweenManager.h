@@ -42,8 +42,15 @@ public:
                 float elasticity = 1);
     // A tween with no target; "kill all" ends it too.
     Tween DelayedCall(SceneObject* owner, float delay, std::function<void()> callback, bool realtime = false);
+    // A tween of a value that lives as long as the owner does (a transform's own field, say): read
+    // and written in place, with no getter and setter to call.
+    Tween To(SceneObject* owner, const void* target, float* value, float end, float duration);
+    Tween To(SceneObject* owner, const void* target, Vec3* value, Vec3 end, float duration);
     // For typed helpers elsewhere in the engine (ui, audio): a tween over any track.
     Tween Add(SceneObject* owner, const void* target, std::unique_ptr<TweenTrack> track, float duration);
+    // The same with the track built inside the tween's own block (TweenState.h).
+    template <class Track, class... A>
+    Tween AddInPlace(SceneObject* owner, const void* target, float duration, A&&... args);
 
     // Stops every tween on this target; returns how many.
     int Kill(const void* target, bool complete = false);

@@ -3,8 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
 
 namespace engine::detail {
 
@@ -13,7 +15,8 @@ namespace engine::detail {
 struct TweenState {
     SceneObject* owner = nullptr;
     const void* target = nullptr;
-    std::unique_ptr<TweenTrack> track;  // null for a delayed call
+    TweenTrack* track = nullptr;             // null for a delayed call
+    std::unique_ptr<TweenTrack> ownedTrack;  // a track made apart from its tween (TweenManager::Add)
 
     double duration = 0;
     double delay = 0;
@@ -44,4 +47,28 @@ private:
     void ApplyAt(double t, int loop);
 };
 
+// A tween with its track in the same heap block: starting one allocates once.
+template <class Track>
+struct TweenWithTrack final : TweenState {
+    Track inlineTrack;
+
+    template <class... A>
+    explicit TweenWithTrack(A&&... args) : inlineTrack(std::forward<A>(args)...) {
+        track = &inlineTrack;
+    }
+};
+
 }  // namespace engine::detail
+
+namespace engine {
+
+template <class Track, class... A>
+Tween TweenManager::AddInPlace(SceneObject* owner, const void* target, float duration, A&&... args) {
+    auto s = std::make_shared<detail::TweenWithTrack<Track>>(std::forward<A>(args)...);
+    s->owner = owner;
+    s->target = target;
+    s->duration = duration > 0 ? duration : 0;
+    return Register(std::move(s));
+}
+
+}  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -480,4 +481,58 @@ TEST_F(TweenTest, LoadingAnotherSceneCancelsTheOldScenesTweens) {
     loop.AdvanceFrames(kFps * 2);  // the cell is gone: a tween still writing to it would be caught here
     EXPECT_FALSE(called);
     EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
+// A transform's own fields are tweened in place: each helper lands on its end, a relative one on the
+// start plus the offset, and the other fields stay as they were.
+TEST_F(TweenTest, LocalPoseTweensLandOnTheirEnds) {
+    struct Case {
+        const char* name;
+        std::function<Tween(engine::Transform&)> start;
+        Vec3 position, scale;  // where the tween leaves them, from position (1, 2, 3) and scale 1
+    } cases[] = {
+        {"scale",
+         [](auto& t) {
+             return engine::DOScale(t, Vec3{2, 3, 0}, 0.5f);
+         },
+         {1, 2, 3},
+         {2, 3, 0}},
+        {"move",
+         [](auto& t) {
+             return engine::DOLocalMove(t, Vec3{4, 5, 6}, 0.5f);
+         },
+         {4, 5, 6},
+         Vec3::One()},
+        {"x", [](auto& t) { return engine::DOLocalMoveX(t, -1, 0.5f); }, {-1, 2, 3}, Vec3::One()},
+        {"y", [](auto& t) { return engine::DOLocalMoveY(t, 9, 0.5f); }, {1, 9, 3}, Vec3::One()},
+        {"relative x",
+         [](auto& t) { return engine::DOLocalMoveX(t, 50, 0.5f).SetRelative(); },
+         {51, 2, 3},
+         Vec3::One()},
+    };
+    for (const auto& c : cases) {
+        auto& o = Make(c.name);
+        o.GetTransform().localPosition = {1, 2, 3};
+        c.start(o.GetTransform()).SetEase(Ease::InOutCubic);
+        loop.AdvanceFrames(15);
+        EXPECT_FALSE(o.GetTransform().localPosition == c.position && o.GetTransform().localScale == c.scale)
+            << c.name << " is there before its time";
+        loop.AdvanceFrames(16);
+        EXPECT_EQ(o.GetTransform().localPosition, c.position) << c.name;
+        EXPECT_EQ(o.GetTransform().localScale, c.scale) << c.name;
+        EXPECT_EQ(tweens.ActiveCount(), 0) << c.name;
+    }
+}
+
+// What a tween's getter and setter captured is let go of when the tween ends, even while a handle to
+// it is still kept.
+TEST_F(TweenTest, AnEndedTweenLetsGoOfWhatItsCallbacksCaptured) {
+    auto held = std::make_shared<float>(0);
+    Tween handle = tweens.To(
+        &Make(), held.get(), [held] { return *held; }, [held](float v) { *held = v; }, 1.0f, 0.25f);
+    EXPECT_GT(held.use_count(), 1);
+    loop.AdvanceFrames(20);
+    EXPECT_FALSE(handle.IsActive());
+    EXPECT_EQ(*held, 1.0f);
+    EXPECT_EQ(held.use_count(), 1);
 }
