@@ -51,11 +51,13 @@ Boot::Boot(BootOptions options) {
     engine::Services::Install(options.notifications ? options.notifications : notifications_.get());
     InstallIfGiven(options.device);
 
-    // Before the first scene loads its clips.
-    engine::Audio::SetBackend(options.audio ? options.audio : &silence_);
+    // Before the first scene loads its clips. The device opens with the first clip that loads (after
+    // the splash, whose first frame does not wait for it); without one, the mixer passes every call on.
+    engine::AudioBackend* silent = options.audio ? options.audio : &silence_;
+    engine::Audio::SetBackend(silent);
     if (options.deviceSound) {
-        mixer_ = std::make_unique<engine::MixerAudioBackend>();
-        if (mixer_->Ok()) engine::Audio::SetBackend(mixer_.get());
+        mixer_ = std::make_unique<engine::MixerAudioBackend>(silent);
+        engine::Audio::SetBackend(mixer_.get());
     }
 
     runtime_->endOfFrame.Add(this, [this] { store_->Commit(); });

@@ -5,6 +5,10 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/audio/NullAudioBackend.h"
 
 namespace {
 
@@ -44,6 +48,45 @@ TEST(MixerAudioBackend, AMissingOrBrokenFileGivesNoClip) {
     mixer.PlayOneShot(empty, 1);  // a clip from another backend plays nothing
     mixer.PlayOnSource(1, empty, false, 1);
     EXPECT_FALSE(mixer.IsPlaying(1));
+}
+
+// The device opens with the first clip, not when the backend is made: the splash's first frame
+// does not wait for it.
+TEST(MixerAudioBackend, OpensTheDeviceWithTheFirstClip) {
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    engine::MixerAudioBackend mixer;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    auto pop = mixer.LoadClip("Pop1", std::filesystem::path(TESS_ASSETS_DIR) / "Sounds" / "Pop1.ogg");
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    ASSERT_NE(pop, nullptr);
+    EXPECT_NE(pop->handle, nullptr);
+}
+
+// Where no device opens, the game goes on as one without sound: every call reaches the backend it
+// was given for that case, which takes every clip and plays nothing.
+TEST(MixerAudioBackend, WithoutADeviceEveryCallGoesToTheStandIn) {
+    const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+    const std::string saved = driver ? driver : "";
+    SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    engine::NullAudioBackend standIn;
+    {
+        engine::MixerAudioBackend mixer(&standIn);
+        auto clip = mixer.LoadClip("Bubble", "");
+        EXPECT_FALSE(mixer.Ok());
+        ASSERT_NE(clip, nullptr);
+        mixer.PlayOneShot(*clip, 0.5f);
+        mixer.PlayOnSource(3, *clip, true, 1);
+        EXPECT_TRUE(mixer.IsPlaying(3));
+        mixer.Stop(3);
+        EXPECT_FALSE(mixer.IsPlaying(3));
+        EXPECT_EQ(mixer.PlayingChannels(), 0);
+    }
+    SDL_setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    ASSERT_EQ(standIn.Loaded(), std::vector<std::string>{"Bubble"});
+    ASSERT_EQ(standIn.Played().size(), 2u);
+    EXPECT_EQ(standIn.Played()[0].kind, engine::NullAudioBackend::Kind::OneShot);
+    EXPECT_EQ(standIn.Played()[1].source, 3u);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 }  // namespace
