@@ -1,8 +1,9 @@
 #include "platform/render/OffscreenRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <spdlog/spdlog.h>
+
+#include "platform/render/PngFile.h"
 
 namespace engine {
 
@@ -37,8 +38,8 @@ void OffscreenRenderer::DrawFrame(Runtime& runtime) {
 
 bool OffscreenRenderer::SaveScreenshot(const std::filesystem::path& file) {
     if (!surface_) return false;
-    if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
-        spdlog::error("render: cannot write the screenshot {} ({})", file.string(), IMG_GetError());
+    if (!SavePng(surface_, file)) {
+        spdlog::error("render: cannot write the screenshot {} ({})", file.string(), SDL_GetError());
         return false;
     }
     return true;

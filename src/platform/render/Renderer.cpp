@@ -237,19 +237,7 @@ void Renderer::Draw(Runtime& runtime) {
     SDL_RenderSetClipRect(target_, &clip);
     clip_ = {clip.x, clip.y, clip.w, clip.h};
 
-    ui_.clear();
-    world_.clear();
-    if (Scene* active = runtime.ActiveScene())
-        for (const auto& root : active->Roots()) Collect(*root, 1, 0, false);
-    for (const auto& root : runtime.PersistentScene().Roots()) Collect(*root, 1, 0, false);
-    // Sorting order, then hierarchy order; std::sort on both keys, since a stable sort allocates.
-    std::sort(ui_.begin(), ui_.end(), [](const UiItem& a, const UiItem& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
-    std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
-
+    CollectAll(runtime);
     std::size_t i = 0;
     while (i < ui_.size() && ui_[i].order < 0) ++i;
     DrawBackdrop(clip.x, clip.y, clip.w, clip.h, i);
@@ -265,6 +253,36 @@ void Renderer::Draw(Runtime& runtime) {
         EvictOldText();
         EvictOldStretched();
     }
+}
+
+void Renderer::CollectAll(Runtime& runtime) {
+    ui_.clear();
+    world_.clear();
+    if (Scene* active = runtime.ActiveScene())
+        for (const auto& root : active->Roots()) Collect(*root, 1, 0, false);
+    for (const auto& root : runtime.PersistentScene().Roots()) Collect(*root, 1, 0, false);
+    // Sorting order, then hierarchy order; std::sort on both keys, since a stable sort allocates.
+    std::sort(ui_.begin(), ui_.end(), [](const UiItem& a, const UiItem& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+}
+
+Color Renderer::LaunchColor(Runtime& runtime) {
+    CollectAll(runtime);
+    Color launch = backgroundColor;
+    for (const UiItem& item : ui_) {
+        if (item.image && item.image->Enabled()) {
+            const Image& image = *item.image;
+            if (image.sprite.empty() && image.color.a * item.alpha >= 0.999f) launch = image.color;
+            break;
+        }
+        if (item.text && item.text->Enabled()) break;  // a text at the bottom: no fill below it
+    }
+    launch.a = 1;
+    return launch;
 }
 
 void Renderer::DrawUi(const UiItem& item) {

@@ -60,6 +60,9 @@ public:
 
     // Clears and draws everything; the caller presents or reads back.
     void Draw(Runtime& runtime);
+    // The colour a launch screen shows for the picture Draw would make: that of the picture's
+    // bottom layer when it is a plain opaque fill (a sky behind everything), else backgroundColor.
+    Color LaunchColor(Runtime& runtime);
 
     struct Stats {
         int quads = 0;
@@ -150,6 +153,8 @@ private:
     };
 
     void Collect(SceneObject& object, float alpha, int canvasOrder, bool inCanvas);
+    // Fills ui_ and world_ with what the runtime's scenes draw, each in drawing order.
+    void CollectAll(Runtime& runtime);
     void DrawImage(Image& image, float alpha);
     void DrawText(Text& text, float alpha);
     void DrawSprite(SpriteRenderer& sprite, float alpha);

@@ -1,10 +1,12 @@
 #include "platform/render/Window.h"
 
+#include <cmath>
+
 #include <SDL.h>
-#include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include "platform/core/Runtime.h"
+#include "platform/render/PngFile.h"
 
 namespace engine {
 
@@ -71,7 +73,16 @@ void Window::DrawFrame(Runtime& runtime) {
     if (!renderer_) return;
     last_ = &runtime;
     SyncOutputSize();
-    renderer_->Draw(runtime);
+    if (!launched_) {
+        launched_ = true;
+        const Color launch = renderer_->LaunchColor(runtime);
+        SDL_SetRenderDrawColor(sdl_, static_cast<Uint8>(std::lround(launch.r * 255)),
+                               static_cast<Uint8>(std::lround(launch.g * 255)),
+                               static_cast<Uint8>(std::lround(launch.b * 255)), 255);
+        SDL_RenderClear(sdl_);
+    } else {
+        renderer_->Draw(runtime);
+    }
     WaitForFrameSlot(runtime.targetFrameRate);
     SDL_RenderPresent(sdl_);
 }
@@ -97,7 +108,7 @@ bool Window::SaveScreenshot(const std::filesystem::path& file) {
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = s && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, file.string().c_str()) == 0;
+              SavePng(s, file);
     if (!ok) spdlog::error("window: cannot write the screenshot {} ({})", file.string(), SDL_GetError());
     if (s) SDL_FreeSurface(s);
     return ok;

@@ -13,6 +13,12 @@ namespace engine {
 // The game's window: portrait, resizable, high-DPI aware; the design picture is letterboxed into
 // whatever size the player gives it. Presents with vsync and also caps the frame rate at the
 // runtime's target (a compositor without vsync would otherwise spin).
+//
+// Its first frame is a launch screen, as a phone shows while an app starts: the whole window in the
+// colour of the first scene's bottom layer (the splash's sky), at once. The scene's pictures come
+// from the next frame on: the first textured draw is the dearest of the run (the driver readies its
+// pipeline for blended textures), and a window that shows the sky's colour at once looks ready sooner
+// than one that waits for the whole picture.
 class Window final : public RenderBackend {
 public:
     Window() = default;
@@ -46,6 +52,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     Runtime* last_ = nullptr;
     unsigned long long lastPresent_ = 0;  // performance counter
+    bool launched_ = false;               // the launch screen has been shown
     bool videoInit_ = false;
 };
 
