@@ -57,8 +57,9 @@ def us(b):  # CPU time of one iteration, in microseconds
 
 probe = os.path.abspath(os.path.join(build, "bin", "tess_first_present.so"))
 
-def first_present(cmd):
-    """(wall, cpu) in microseconds from the start of cmd to its first presented frame, or None."""
+def first_present(cmd, which=0):
+    """(wall, cpu) in microseconds from the start of cmd to its first (which=0) or second presented
+    frame, or None."""
     with tempfile.TemporaryDirectory() as data:
         report = os.path.join(data, "first-present")
         env = dict(os.environ, LD_PRELOAD=probe, TESS_FIRST_PRESENT_FILE=report)
@@ -66,8 +67,8 @@ def first_present(cmd):
         subprocess.run([c.replace("@DATA@", data) for c in cmd], stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, env=env, check=False)
         try:
-            wall, cpu = (int(v) for v in open(report).read().split())
-        except (OSError, ValueError):
+            wall, cpu = (int(v) for v in open(report).read().splitlines()[which].split())
+        except (OSError, ValueError, IndexError):
             return None
         return (wall - start) / 1e3, cpu / 1e3
 
@@ -79,10 +80,15 @@ def startup(floor_cmd, game_cmd):
         if f and g: pairs.append((f, g))
     if not pairs: return None
     med = lambda xs: statistics.median(xs)
+    # The game's first frame is its launch screen (the sky's colour); its second has the pictures.
+    # (its wall time holds the wait for the frame's slot at the target rate).
+    two = [c if c != "1" else "2" for c in game_cmd]
+    second = [s for s in (first_present(two, 1) for _ in range(runs)) if s]
     return {"wall": (med([f[0] for f, _ in pairs]), med([g[0] for _, g in pairs]),
                      med([g[0] / f[0] for f, g in pairs])),
             "cpu": (med([f[1] for f, _ in pairs]), med([g[1] for _, g in pairs]),
-                    med([g[1] / f[1] for f, g in pairs]))}
+                    med([g[1] / f[1] for f, g in pairs])),
+            "second": (med([s[0] for s in second]), med([s[1] for s in second])) if second else None}
 
 def fmt(v):
     if v is None: return "–"
@@ -115,6 +121,10 @@ if start:
                       ("cpu", "  the same, CPU time of all its threads")):
         hello, game, r = start[key]
         rows.append((name, fmt(hello), fmt(game), f"{r:.2f}×", "≤ 1.15×", "met" if r <= 1.15 else "not met"))
+    if start["second"]:
+        wall, cpu = start["second"]
+        rows.append(("  the game's second frame, the splash's pictures", "–", f"{fmt(wall)} ({fmt(cpu)} CPU)",
+                     "–", "–", ""))
 else:
     rows.append(("process start to first presented frame", "–", "–", "–", "≤ 1.15×", "not measured"))
 bot = ours.get("BM_BotPlaysLevels")
