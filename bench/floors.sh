@@ -57,14 +57,18 @@ def us(b):  # CPU time of one iteration, in microseconds
 
 probe = os.path.abspath(os.path.join(build, "bin", "tess_first_present.so"))
 
+# The game starts as on any day but the first: on the data folder of an earlier start (the first
+# start of all also creates the store, a few file syncs whose wait depends on the disk).
+player = tempfile.TemporaryDirectory()
+
 def first_present(cmd, which=0):
     """(wall, cpu) in microseconds from the start of cmd to its first (which=0) or second presented
     frame, or None."""
-    with tempfile.TemporaryDirectory() as data:
-        report = os.path.join(data, "first-present")
+    with tempfile.TemporaryDirectory() as scratch:
+        report = os.path.join(scratch, "first-present")
         env = dict(os.environ, LD_PRELOAD=probe, TESS_FIRST_PRESENT_FILE=report)
         start = time.monotonic_ns()
-        subprocess.run([c.replace("@DATA@", data) for c in cmd], stdout=subprocess.DEVNULL,
+        subprocess.run([c.replace("@DATA@", player.name) for c in cmd], stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, env=env, check=False)
         try:
             wall, cpu = (int(v) for v in open(report).read().splitlines()[which].split())
