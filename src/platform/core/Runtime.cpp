@@ -210,6 +210,14 @@ void Runtime::CollectHierarchy(SceneObject& o, std::vector<SceneObject*>& out) c
     for (auto* c : o.GetTransform().Children()) CollectHierarchy(c->Owner(), out);
 }
 
+// Below an object switched off on its own nothing was or becomes active: whatever the switch, the
+// components there are left as they are (a cell's hidden letter, say).
+void Runtime::CollectSwitched(SceneObject& o, std::vector<SceneObject*>& out) const {
+    out.push_back(&o);
+    for (auto* c : o.GetTransform().Children())
+        if (c->Owner().activeSelf_) CollectSwitched(c->Owner(), out);
+}
+
 void Runtime::CancelOwned(SceneObject& o) {
     for (auto& c : o.components_) scheduler_.CancelAllOf(c.get());
     objectDestroyed.Raise(&o);
@@ -422,7 +430,7 @@ void Runtime::OnActiveChanged(SceneObject& o, bool wasActive) {
         ~Leave() { --depth; }
     } leave{activeDepth_};
     all.clear();
-    CollectHierarchy(o, all);
+    CollectSwitched(o, all);
     if (now) {
         for (auto* x : all) {
             if (!x->ActiveInHierarchy()) continue;

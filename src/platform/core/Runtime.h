@@ -158,6 +158,9 @@ private:
     void AwakeAndEnable(Component& c);
     void DisableComponent(Component& c);
     void CollectHierarchy(SceneObject& o, std::vector<SceneObject*>& out) const;
+    // The object and what lies below it under objects that are active themselves: what a switch of
+    // the object on or off reaches.
+    void CollectSwitched(SceneObject& o, std::vector<SceneObject*>& out) const;
     // The components of every object that is active itself under active-self parents, in hierarchy
     // order (the survivors first), and the same filtered by hook. Built when the structure changed.
     struct WalkLists {

@@ -55,6 +55,9 @@ public:
     void SetDirty() { hasKey_ = false; }
     bool IsDirty() const;
 
+    // Whether a rebuild sets the children's sizes (and not only their places).
+    bool SizesChildren() const { return !fitToContent && (childControlWidth || childControlHeight); }
+
     // The children that take part, in placing order.
     std::vector<RectTransform*> LayoutChildren() const;
     // Children's total along the axis (with spacing), largest across, plus padding.

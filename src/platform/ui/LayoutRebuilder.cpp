@@ -65,10 +65,17 @@ void LayoutRebuilder::ForceRebuildImmediate(RectTransform& root) {
     auto& outerFirst = nested ? ownOuter : keptOuter;
     inUse = true;
     CollectGroups(root.Owner(), innerFirst, outerFirst);
+    bool sizesChildren = false;
     for (LayoutGroup* g : innerFirst)
-        if (Live(*g)) SizeAndPlace(*g, true);
-    for (LayoutGroup* g : outerFirst)
-        if (Live(*g)) PlaceAgain(*g);
+        if (Live(*g)) {
+            SizeAndPlace(*g, true);
+            sizesChildren = sizesChildren || g->SizesChildren();
+        }
+    // Only a group that sets its children's sizes can change a group below it after that one was
+    // built; without one the second pass would find nothing to do.
+    if (sizesChildren)
+        for (LayoutGroup* g : outerFirst)
+            if (Live(*g)) PlaceAgain(*g);
     if (!nested) inUse = false;
 }
 

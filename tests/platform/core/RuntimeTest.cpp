@@ -356,6 +356,29 @@ TEST_F(RuntimeTest, ObjectsGoWithTheParentTheyHaveWhenItIsDestroyed) {
     EXPECT_EQ(rt.FindObject("Second"), nullptr);
 }
 
+// A child switched off on its own takes no part in its parent's switches: its components hear
+// nothing until it is switched on itself, and then they wake once.
+TEST_F(RuntimeTest, AHiddenChildSleepsThroughItsParentsSwitches) {
+    auto& parent = rt.CreateObject("Parent");
+    auto& hidden = rt.CreateObject("Hidden", &parent.GetTransform());
+    auto& deeper = rt.CreateObject("Deeper", &hidden.GetTransform());
+    hidden.SetActive(false);
+    hidden.Add<Probe>("Hidden");
+    deeper.Add<Probe>("Deeper");
+    parent.Add<Probe>("Parent");
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Parent.Awake", "Parent.OnEnable", "Parent.OnDisable",
+                                               "Parent.OnEnable"}));
+    g_log.clear();
+    hidden.SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Hidden.Awake", "Hidden.OnEnable", "Deeper.Awake",
+                                               "Deeper.OnEnable"}));
+    g_log.clear();
+    parent.SetActive(false);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Parent.OnDisable", "Hidden.OnDisable", "Deeper.OnDisable"}));
+}
+
 TEST_F(RuntimeTest, DeactivationDisablesAndReactivationAwakensLateComponents) {
     auto& obj = rt.CreateObject("O");
     obj.SetActive(false);
