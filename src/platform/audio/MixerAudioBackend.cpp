@@ -126,6 +126,8 @@ bool MixerAudioBackend::Ok() {
     // Channels 0..7 belong to sources; a one-shot on any free channel never picks them.
     mix_->reserveChannels(kSourceChannels);
     holds_.resize(kSourceChannels + kOneShotChannels);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    spdlog::info("audio: device open ({})", driver ? driver : "?");
     return true;
 }
 
