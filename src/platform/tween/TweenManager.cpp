@@ -187,7 +187,7 @@ Tween TweenManager::Register(std::shared_ptr<detail::TweenState> state) {
 
 Tween TweenManager::Add(SceneObject* owner, const void* target, std::unique_ptr<TweenTrack> track,
                         float duration) {
-    auto s = std::make_shared<detail::TweenState>();
+    auto s = detail::MakeTween<detail::TweenState>();
     s->owner = owner;
     s->target = target;
     s->ownedTrack = std::move(track);
@@ -230,7 +230,7 @@ Tween TweenManager::Punch(SceneObject* owner, const void* target, std::function<
 
 Tween TweenManager::DelayedCall(SceneObject* owner, float delay, std::function<void()> callback,
                                 bool realtime) {
-    auto s = std::make_shared<detail::TweenState>();
+    auto s = detail::MakeTween<detail::TweenState>();
     s->owner = owner;
     s->delay = std::max(0.0f, delay);
     s->realtime = realtime;

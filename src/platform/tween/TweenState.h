@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -47,6 +49,65 @@ private:
     void ApplyAt(double t, int loop);
 };
 
+// Blocks of one size, kept once their tween is gone and handed to the next one: after a level or two a
+// tween starts without a trip to the heap. A game runs a few hundred tweens at most, so what is kept is
+// never given back. The sanitizer builds leave it to the heap, which tells a late use of a block.
+template <std::size_t Size, std::size_t Align>
+struct TweenBlocks {
+    struct Free {
+        Free* next;
+    };
+    static inline Free* free = nullptr;
+
+    static void* Take() {
+#if !defined(__SANITIZE_ADDRESS__)
+        if (Free* f = free) {
+            free = f->next;
+            return f;
+        }
+#endif
+        return ::operator new(Size, std::align_val_t(Align));
+    }
+    static void Give(void* p) {
+#if defined(__SANITIZE_ADDRESS__)
+        ::operator delete(p, std::align_val_t(Align));
+#else
+        auto* f = static_cast<Free*>(p);
+        f->next = free;
+        free = f;
+#endif
+    }
+};
+
+// Where the tweens' shared blocks come from (std::allocate_shared).
+template <class T>
+struct TweenAllocator {
+    using value_type = T;
+    TweenAllocator() = default;
+    template <class U>
+    TweenAllocator(const TweenAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t(alignof(T))));
+        return static_cast<T*>(TweenBlocks<sizeof(T), alignof(T)>::Take());
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (n != 1) {
+            ::operator delete(p, std::align_val_t(alignof(T)));
+            return;
+        }
+        TweenBlocks<sizeof(T), alignof(T)>::Give(p);
+    }
+    template <class U>
+    bool operator==(const TweenAllocator<U>&) const {
+        return true;
+    }
+};
+
+template <class T, class... A>
+std::shared_ptr<T> MakeTween(A&&... args) {
+    return std::allocate_shared<T>(TweenAllocator<T>{}, std::forward<A>(args)...);
+}
+
 // A tween with its track in the same heap block: starting one allocates once.
 template <class Track>
 struct TweenWithTrack final : TweenState {
@@ -64,7 +125,7 @@ namespace engine {
 
 template <class Track, class... A>
 Tween TweenManager::AddInPlace(SceneObject* owner, const void* target, float duration, A&&... args) {
-    auto s = std::make_shared<detail::TweenWithTrack<Track>>(std::forward<A>(args)...);
+    auto s = detail::MakeTween<detail::TweenWithTrack<Track>>(std::forward<A>(args)...);
     s->owner = owner;
     s->target = target;
     s->duration = duration > 0 ? duration : 0;
