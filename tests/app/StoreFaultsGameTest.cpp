@@ -48,7 +48,7 @@ protected:
         folder = root / "data";
         file = folder / "prefs.sqlite3";
         fs::create_directories(folder);
-        fs::permissions(root, kAll);  // the ordinary user the game may run as reaches into it
+        fs::permissions(root, kAll);  // passable for the game run without root's file access
         fs::permissions(folder, kAll);
         auto store = engine::PreferenceStore::Open(file);
         store->SetInt("Tutorial", 3);
@@ -99,16 +99,16 @@ protected:
 TEST_P(StoreFaultsGame, TheGameStartsPlaysAndLosesNothingStored) {
     const Case& c = GetParam();
     const std::string game = TESS_BINARY_DIR "/bin/tessaroon";
-    bool asOrdinaryUser = false;
+    bool withoutRootAccess = false;
     std::string limit;
     switch (c.fault) {
         case Fault::ReadOnlyFile:
             fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-            asOrdinaryUser = true;
+            withoutRootAccess = true;
             break;
         case Fault::ReadOnlyFolder:
             fs::permissions(folder, kReadOnly);
-            asOrdinaryUser = true;
+            withoutRootAccess = true;
             break;
         case Fault::JournalIsAFolder:
             fs::create_directory(file.string() + "-wal");
@@ -126,13 +126,15 @@ TEST_P(StoreFaultsGame, TheGameStartsPlaysAndLosesNothingStored) {
             limit = std::to_string(std::max<std::uintmax_t>(fs::file_size(file), 32768) + 8192);
             break;
     }
-    // As root, a file's mode counts for nobody: the permission faults run the game as an ordinary
-    // user, who must be able to reach the binary.
+    // Root passes by a file's mode: the permission faults run the game as root without the
+    // capabilities that override it, so the modes count as for any owner.
     std::string prefix;
-    if (asOrdinaryUser && getuid() == 0) {
-        if (access(game.c_str(), X_OK) != 0 || system("setpriv --version >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "no way to run the game as an ordinary user here";
-        prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    if (withoutRootAccess && getuid() == 0) {
+        if (system("setpriv --version >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "setpriv is needed to run the game without root's file access";
+        prefix =
+            "setpriv --inh-caps=-dac_override,-dac_read_search "
+            "--bounding-set=-dac_override,-dac_read_search ";
     }
     // An ignored SIGXFSZ stays ignored in the game, so a write past the limit fails as on a full disk.
     if (!limit.empty()) prefix = "trap '' XFSZ; prlimit --fsize=" + limit + " -- " + prefix;
@@ -142,15 +144,9 @@ TEST_P(StoreFaultsGame, TheGameStartsPlaysAndLosesNothingStored) {
     run.CloseInput();
     std::ostringstream shown;
     for (bool eof = false; !eof;) shown << run.ReadLine(120000, &eof) << '\n';
-    if (asOrdinaryUser && getuid() == 0 && access(game.c_str(), X_OK) == 0) {
-        // setpriv may fail to reach the binary through a folder closed to others: no test then.
-        std::ifstream err(root / "stderr.txt");
-        std::string all((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-        if (all.find("Permission denied") != std::string::npos && all.find("setpriv") != std::string::npos)
-            GTEST_SKIP() << "the ordinary user cannot reach the game binary here";
-    }
     EXPECT_EQ(run.Wait(120000), 0) << shown.str();
-    EXPECT_NE(shown.str().find("bot: 3 levels in"), std::string::npos) << "three levels played:\n" << shown.str();
+    EXPECT_NE(shown.str().find("bot: 3 levels in"), std::string::npos) << "three levels played:\n"
+                                                                       << shown.str();
 
     const auto lines = StoreLines();
     if (c.says) {
