@@ -134,7 +134,8 @@ void CreateWordObjects::CreateContainers() {
 engine::SceneObject& CreateWordObjects::NewWordObject() {
     engine::SceneObject* object = nullptr;
     if (GameObjectPool::instance) {
-        object = &GameObjectPool::instance->GetWordContainerObject(wordContainerObject);
+        // Switched on once it holds its cells (CreateWordCells): the word and its cells wake together.
+        object = &GameObjectPool::instance->GetWordContainerObject(wordContainerObject, false);
         object->GetTransform().SetParent(&GetTransform(), false);
     } else {
         object = wordContainerObject ? &GetRuntime().Instantiate(wordContainerObject, &GetTransform())
@@ -157,17 +158,20 @@ void CreateWordObjects::CreateWordCells() {
     if (!GameObjectPool::instance) return;
     for (auto& [word, container] : wordContainers) {
         for (char16_t letter : word) {
-            engine::SceneObject& cell = GameObjectPool::instance->GetSquareWordObject();
+            // Placed in its word before it is switched on: it wakes with the word.
+            engine::SceneObject& cell = GameObjectPool::instance->GetSquareWordObject(false);
             cell.GetTransform().SetParent(&container->GetTransform(), false);
+            cell.SetActive(true);
             cell.GetTransform().localScale = {0, 0, 0};
             auto* data = cell.Get<WordCellData>();
             if (data->cellText) {
                 data->cellText->Owner().SetActive(false);
-                data->cellText->SetText(engine::Utf16ToUtf8(std::u16string(1, letter)));
+                data->cellText->SetText(engine::Utf16ToUtf8(std::u16string_view(&letter, 1)));
             }
             data->cellName = std::u16string(1, letter);
             container->containerWordCellsList.push_back(data);
         }
+        container->Owner().SetActive(true);
     }
 }
 

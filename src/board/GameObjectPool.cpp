@@ -72,8 +72,8 @@ engine::SceneObject& GameObjectPool::Take(std::vector<engine::SceneObject*>& unu
     return *taken;
 }
 
-engine::SceneObject& GameObjectPool::GetSquareWordObject() {
-    return Take(unusedSquareWordObjectsList, usedSquareWordObjectsList, squareWordObject, Kind::Cell, true);
+engine::SceneObject& GameObjectPool::GetSquareWordObject(bool active) {
+    return Take(unusedSquareWordObjectsList, usedSquareWordObjectsList, squareWordObject, Kind::Cell, active);
 }
 
 engine::SceneObject& GameObjectPool::GetCircleWordObject(bool active) {
@@ -81,9 +81,10 @@ engine::SceneObject& GameObjectPool::GetCircleWordObject(bool active) {
                 active);
 }
 
-engine::SceneObject& GameObjectPool::GetWordContainerObject(const engine::Prefab& wordContainerObject) {
+engine::SceneObject& GameObjectPool::GetWordContainerObject(const engine::Prefab& wordContainerObject,
+                                                            bool active) {
     auto& word = Take(unusedWordContainerObjectsList, usedWordContainerObjectsList, wordContainerObject,
-                      Kind::Word, true);
+                      Kind::Word, active);
     // What the last level left in it (found, restored, its cells) stays until it is taken again, as a
     // word object of its own would have kept it until its scene went.
     if (auto* data = word.Get<WordContainerData>()) data->ResetWordContainerData();

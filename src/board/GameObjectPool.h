@@ -30,13 +30,15 @@ public:
     // A returned cell's face: see-through white (the channels hold 255, as the colour was authored).
     engine::Color returnedCellColor{255, 255, 255, 0};
 
-    engine::SceneObject& GetSquareWordObject();
+    // `active` false: handed out still switched off, as for the bubbles below.
+    engine::SceneObject& GetSquareWordObject(bool active = true);
     // `active` false: handed out still switched off, for a caller that shows it later itself (the
     // bubbles wait for their entry), so it is not woken only to be put to sleep again.
     engine::SceneObject& GetCircleWordObject(bool active = true);
     // A word object (with a WordContainerData, as a new one: no text, no cells, nothing solved) and a
     // grid row, made from the grid builder's template when none waits (empty: a plain object).
-    engine::SceneObject& GetWordContainerObject(const engine::Prefab& wordContainerObject);
+    engine::SceneObject& GetWordContainerObject(const engine::Prefab& wordContainerObject,
+                                                bool active = true);
     engine::SceneObject& GetRowObject(const engine::Prefab& rowObject);
     void AddSquareObjectToPool(engine::SceneObject& targetSquareObject);
     void AddCircleObjectToPool(engine::SceneObject& target, float duration, bool isAnim);

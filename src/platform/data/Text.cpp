@@ -48,7 +48,49 @@ const icu::Locale& LocaleOf(std::string_view cultureName) {
 
 }  // namespace
 
+namespace {
+// Well-formed UTF-8 (shortest forms, no surrogates, nothing past U+10FFFF) decoded by hand: every word
+// of a level comes this way. False at the first byte that is not, for ICU to say what it becomes.
+bool DecodeWellFormed(std::string_view utf8, std::u16string& out) {
+    out.reserve(utf8.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* end = p + utf8.size();
+    auto tail = [&](int at) { return p + at < end && (p[at] & 0xC0) == 0x80; };
+    while (p < end) {
+        const unsigned b = *p;
+        char32_t c;
+        if (b < 0x80) {
+            c = b;
+            p += 1;
+        } else if (b >= 0xC2 && b < 0xE0 && tail(1)) {
+            c = ((b & 0x1F) << 6) | (p[1] & 0x3F);
+            p += 2;
+        } else if (b >= 0xE0 && b < 0xF0 && tail(1) && tail(2)) {
+            c = ((b & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F);
+            if (c < 0x800 || (c >= 0xD800 && c < 0xE000)) return false;
+            p += 3;
+        } else if (b >= 0xF0 && b < 0xF5 && tail(1) && tail(2) && tail(3)) {
+            c = ((b & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+            if (c < 0x10000 || c > 0x10FFFF) return false;
+            p += 4;
+        } else {
+            return false;
+        }
+        if (c < 0x10000) {
+            out.push_back(static_cast<char16_t>(c));
+        } else {
+            c -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+        }
+    }
+    return true;
+}
+}  // namespace
+
 std::u16string Utf8ToUtf16(std::string_view utf8) {
+    std::u16string out;
+    if (DecodeWellFormed(utf8, out)) return out;
     return ToU16(
         icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size()))));
 }

@@ -45,6 +45,15 @@ TEST(Text, Utf8AndUtf16RoundTripWithTurkishLetters) {
     EXPECT_EQ(engine::Utf16ToUtf8(units), word);
 }
 
+// Each length of encoding at both of its ends, and the last code point there is.
+TEST(Text, Utf8DecodesEveryLengthOfEncodingAtItsEdges) {
+    EXPECT_EQ(engine::Utf8ToUtf16("\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF"),
+              (std::u16string{0x7F, 0x80, 0x7FF, 0x800, 0xFFFF}));
+    EXPECT_EQ(engine::Utf8ToUtf16("\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"),
+              (std::u16string{0xD800, 0xDC00, 0xDBFF, 0xDFFF}));
+    EXPECT_EQ(engine::Utf8ToUtf16(""), u"");
+}
+
 TEST(Text, InvalidInputIsReplacedNotThrown) {
     EXPECT_EQ(engine::Utf8ToUtf16("a\xC4z"), u"a\uFFFDz");
     EXPECT_EQ(engine::Utf8ToUtf16("\xFF"), u"\uFFFD");
