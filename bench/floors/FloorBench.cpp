@@ -19,16 +19,28 @@ namespace {
 
 // The board's physics without the game: forty bubbles of the game's four sizes, each fixed step
 // pulled towards the middle of the bubble area as the bubbles are (so they never sleep and keep
-// touching), over the bottom catcher's box, stepped once at the game's fixed 0.02 s.
+// touching), inside the game scene's walls and over the bottom catcher's box, stepped once at the
+// game's fixed 0.02 s.
 void BM_FloorStepFortyCircles(benchmark::State& state) {
     const b2Vec2 middle(0, -2.3f);
     b2World world(b2Vec2(0, 0));
-    b2BodyDef catcherDef;
-    catcherDef.position.Set(0, -10.8f);
-    b2Body* catcher = world.CreateBody(&catcherDef);
-    b2PolygonShape catcherBox;
-    catcherBox.SetAsBox(20, 0.8f);
-    catcher->CreateFixture(&catcherBox, 0);
+    auto box = [&world](b2Vec2 min, b2Vec2 max) {
+        b2BodyDef def;
+        def.position = 0.5f * (min + max);
+        b2PolygonShape shape;
+        shape.SetAsBox(0.5f * (max.x - min.x), 0.5f * (max.y - min.y));
+        b2FixtureDef fixture;
+        fixture.shape = &shape;
+        fixture.friction = 0;
+        world.CreateBody(&def)->CreateFixture(&fixture);
+    };
+    box({-20, -11.6f}, {20, -10.0f});  // the catcher
+    // The walls: under the input field, over the hint bar, past the screen's sides, the video button.
+    box({-7.4f, 2.44f}, {7.4f, 11.6f});
+    box({-7.4f, -11.6f}, {7.4f, -6.72f});
+    box({-7.4f, -11.6f}, {-5.4f, 11.6f});
+    box({5.4f, -11.6f}, {7.4f, 11.6f});
+    box({2.1f, -6.48f}, {5.0f, -5.32f});
     const std::array<float, 4> radii{0.6f, 0.72f, 0.96f, 1.2f};  // 0.48 at scale 1.25, 1.5, 2, 2.5
     std::vector<b2Body*> bubbles;
     for (int i = 0; i < 40; ++i) {
