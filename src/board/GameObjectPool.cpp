@@ -182,23 +182,26 @@ void GameObjectPool::AddCircleObject(engine::SceneObject& target) {
     targetCircleObject->SetActive(false);
 }
 
+// Everything goes back in the reverse of the order in which the next level takes it (word objects,
+// cells, rows, then bubbles), so each object taken is the pool's last child and leaves its list
+// without a search. What a kind of object comes back as, and its place in its list, do not depend on
+// the order of the kinds.
 void GameObjectPool::RefreshPoolForNextLevel() {
-    for (auto* cell : usedSquareWordObjectsList) {
-        AddSquareObjectToPool(*cell);
-        unusedSquareWordObjectsList.push_back(cell);
-    }
     for (auto* bubble : usedCircleWordObjectsList) {
         AddCircleObjectToPool(*bubble, 0, false);
         unusedCircleWordObjectsList.push_back(bubble);
     }
-    // The cells have left the word objects by now, and the word objects the rows.
-    for (auto* word : usedWordContainerObjectsList) {
-        AddGridObjectToPool(*word);
-        unusedWordContainerObjectsList.push_back(word);
-    }
     for (auto* row : usedRowObjectsList) {
         AddGridObjectToPool(*row);
         unusedRowObjectsList.push_back(row);
+    }
+    for (auto* cell : usedSquareWordObjectsList) {
+        AddSquareObjectToPool(*cell);
+        unusedSquareWordObjectsList.push_back(cell);
+    }
+    for (auto* word : usedWordContainerObjectsList) {
+        AddGridObjectToPool(*word);
+        unusedWordContainerObjectsList.push_back(word);
     }
     usedSquareWordObjectsList.clear();
     usedCircleWordObjectsList.clear();

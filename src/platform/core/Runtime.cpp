@@ -312,13 +312,14 @@ void Runtime::OnComponentAdded(Component& c) {
 }
 
 void Runtime::AwakeAndEnable(Component& c) {
-    if (c.destroyed_ || c.owner_->destroyRequested_) return;
+    const SceneObject& o = *c.owner_;
+    if (c.destroyed_ || o.destroyRequested_) return;
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
+        if (c.destroyed_ || o.destroyRequested_) return;  // its creation may have undone it
     }
-    if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && !c.owner_->destroyRequested_ &&
-        c.owner_->ActiveInHierarchy()) {
+    if (c.enabled_ && !c.enabledCalled_ && o.ActiveInHierarchy()) {
         c.enabledCalled_ = true;
         c.OnEnable();
     }
