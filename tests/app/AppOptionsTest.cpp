@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/audio/Audio.h"
 #include "platform/data/Resources.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
@@ -82,7 +83,11 @@ TEST(AppOptions, AssetsPointTheContentAtAnotherFolder) {
     EXPECT_EQ(engine::Resources::Root(), builtIn);
     UseAssetsFolder(assets.Path());
     EXPECT_EQ(engine::Resources::Root(), assets / "Resources");
-    engine::Resources::SetRoot(builtIn);
+    EXPECT_EQ(engine::Audio::SoundsFolder(), assets / "Sounds");
+    // Every folder back to the built-in one (its "Resources" sits beside the phrases and sounds), so
+    // the tests after this one in the same process read the game's own content.
+    UseAssetsFolder(builtIn.parent_path());
+    EXPECT_EQ(engine::Resources::Root(), builtIn);
 }
 
 // The real game on a content folder with classic levels but no daily puzzles: the menu's daily
