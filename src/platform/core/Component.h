@@ -82,7 +82,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool awaitingAwake_ = false;     // marks a template's pending components while they are ordered
-    unsigned hooks_ = 7;             // SceneObject::HooksOf; all until told otherwise
+    unsigned hooks_ = 7 | 16 | 32;   // SceneObject::HooksOf; all until told otherwise
     const void* typeTag_ = nullptr;  // detail::kTypeTag of the class it was added as
 };
 

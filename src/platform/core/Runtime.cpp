@@ -321,14 +321,14 @@ void Runtime::AwakeAndEnable(Component& c) {
     }
     if (c.enabled_ && !c.enabledCalled_ && o.ActiveInHierarchy()) {
         c.enabledCalled_ = true;
-        c.OnEnable();
+        if (c.hooks_ & detail::kHookOnEnable) c.OnEnable();
     }
 }
 
 void Runtime::DisableComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
-    c.OnDisable();
+    if (c.hooks_ & detail::kHookOnDisable) c.OnDisable();
 }
 
 void Runtime::RunPendingAwake(SceneObject* built) {

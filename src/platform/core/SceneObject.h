@@ -115,7 +115,15 @@ private:
 // A class that does not declare the hook names Component's own (a pointer to a member of Component);
 // one it cannot name (a private override, an overload) counts as having it.
 namespace detail {
-enum : unsigned { kHookUpdate = 1, kHookFixedUpdate = 2, kHookStart = 4, kAllHooks = 7, kArranges = 8 };
+enum : unsigned {
+    kHookUpdate = 1,
+    kHookFixedUpdate = 2,
+    kHookStart = 4,
+    kAllHooks = 7,
+    kArranges = 8,
+    kHookOnEnable = 16,
+    kHookOnDisable = 32,
+};
 }  // namespace detail
 
 template <class T>
@@ -138,6 +146,19 @@ constexpr unsigned SceneObject::HooksOf() {
             hooks |= detail::kHookStart;
     } else {
         hooks |= detail::kHookStart;
+    }
+    // Switching on and off, which a pooled object goes through every level.
+    if constexpr (requires { &T::OnEnable; }) {
+        if constexpr (!std::is_same_v<decltype(&T::OnEnable), void (Component::*)()>)
+            hooks |= detail::kHookOnEnable;
+    } else {
+        hooks |= detail::kHookOnEnable;
+    }
+    if constexpr (requires { &T::OnDisable; }) {
+        if constexpr (!std::is_same_v<decltype(&T::OnDisable), void (Component::*)()>)
+            hooks |= detail::kHookOnDisable;
+    } else {
+        hooks |= detail::kHookOnDisable;
     }
     // A class that places its object's children says so (kArrangesChildren); see ArrangedBelow.
     if constexpr (requires { T::kArrangesChildren; }) hooks |= detail::kArranges;

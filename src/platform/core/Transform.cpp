@@ -83,6 +83,35 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     // Take the object out of whatever owns it now: a parent's list of children or a scene's roots. The
     // search starts at the end: what is taken out of a pool of many was nearly always the last put in.
+    if (parent_ && parent) {
+        // From one parent to another, the common move: only the two lists of children change.
+        auto& siblings = parent_->children_;
+        auto at = std::find(siblings.rbegin(), siblings.rend(), this);
+        assert(at != siblings.rend());
+        if (at != siblings.rend()) siblings.erase(std::next(at).base());
+        parent_ = parent;
+        parent->ReserveForChildren();
+        parent->children_.push_back(this);
+        if (parent->owner_.scene_ != owner_.scene_) AssignScene(owner_, parent->owner_.scene_);
+    } else {
+        MoveToOrFromTheTop(parent);
+    }
+
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
+    if (owner_.arrangedBelow_ && parent) parent->owner_.MarkArrangedBelow();
+    owner_.RefreshActiveInHierarchy();
+    owner_.runtime_.StructureChanged();
+    owner_.runtime_.OnActiveChanged(owner_, wasActive);
+}
+
+// A move where one end is a scene's roots, which own their objects themselves.
+void Transform::MoveToOrFromTheTop(Transform* parent) {
     std::unique_ptr<SceneObject> self;  // while it is nobody's child
     if (parent_) {
         auto& siblings = parent_->children_;
@@ -111,18 +140,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         target->roots_.push_back(std::move(self));
         if (target != owner_.scene_) AssignScene(owner_, target);
     }
-
-    if (worldPositionStays) {
-        SetPosition(worldPos);
-        SetRotation(worldRot);
-        Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
-        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-        localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
-    }
-    if (owner_.arrangedBelow_ && parent) parent->owner_.MarkArrangedBelow();
-    owner_.RefreshActiveInHierarchy();
-    owner_.runtime_.StructureChanged();
-    owner_.runtime_.OnActiveChanged(owner_, wasActive);
 }
 
 int Transform::GetSiblingIndex() const {

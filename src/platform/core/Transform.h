@@ -55,6 +55,7 @@ private:
     friend class Runtime;
     static void AssignScene(SceneObject& o, Scene* scene);
     void ReserveForChildren();
+    void MoveToOrFromTheTop(Transform* parent);
     SceneObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

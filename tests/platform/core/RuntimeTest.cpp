@@ -625,3 +625,42 @@ TEST_F(RuntimeTest, EveryComponentStartsOnceWhateverHooksItsClassHas) {
     EXPECT_TRUE(adder.added->HasStarted());
     EXPECT_EQ(adder.added->updates, 1);
 }
+
+namespace {
+// Switch hooks declared every way a class can have them: its own, a base's, a private one.
+struct Switches : Component {
+    int on = 0, off = 0;
+    void OnEnable() override { ++on; }
+    void OnDisable() override { ++off; }
+};
+struct SwitchesByBase : Switches {};
+class SwitchesPrivately : public Component {
+public:
+    int on = 0, off = 0;
+
+private:
+    void OnEnable() override { ++on; }
+    void OnDisable() override { ++off; }
+};
+}  // namespace
+
+// A class without switch hooks is not called for them, and every class with one is, however it
+// declares it; the bare one still counts as switched on and off.
+TEST_F(RuntimeTest, SwitchHooksReachEveryClassThatHasThem) {
+    auto& o = rt.CreateObject("O");
+    auto& own = o.Add<Switches>();
+    auto& byBase = o.Add<SwitchesByBase>();
+    auto& hidden = o.Add<SwitchesPrivately>();
+    auto& bare = o.Add<NoHooks>();
+    o.SetActive(false);
+    o.SetActive(true);
+    EXPECT_EQ(own.on, 2);
+    EXPECT_EQ(own.off, 1);
+    EXPECT_EQ(byBase.on, 2);
+    EXPECT_EQ(byBase.off, 1);
+    EXPECT_EQ(hidden.on, 2);
+    EXPECT_EQ(hidden.off, 1);
+    EXPECT_TRUE(bare.IsActiveAndEnabled());
+    bare.SetEnabled(false);
+    EXPECT_FALSE(bare.IsActiveAndEnabled());
+}
