@@ -15,7 +15,7 @@ class Transform;
 class WorldText;
 }  // namespace engine
 
-class CircleWordObjectOnClick : public engine::Component {
+class CircleWordObjectOnClick final : public engine::Component {
 public:
     // Set by the scene builder (the bubble template).
     engine::WorldText* circleText = nullptr;   // the letters, on the first child

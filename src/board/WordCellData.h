@@ -10,7 +10,7 @@ class Text;
 class Image;
 }  // namespace engine
 
-class WordCellData : public engine::Component {
+class WordCellData final : public engine::Component {
 public:
     engine::Text* cellText = nullptr;  // the letter; its object is inactive while the letter is hidden
     engine::Image* image = nullptr;    // the colour a found word gives the cell (clear until then)

@@ -8,7 +8,7 @@
 
 class WordCellData;
 
-class WordContainerData : public engine::Component {
+class WordContainerData final : public engine::Component {
 public:
     std::u16string containerText;
     bool isSolved = false;
