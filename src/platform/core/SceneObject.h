@@ -129,37 +129,17 @@ enum : unsigned {
 template <class T>
 constexpr unsigned SceneObject::HooksOf() {
     unsigned hooks = 0;
-    if constexpr (requires { &T::Update; }) {
-        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
-            hooks |= detail::kHookUpdate;
-    } else {
-        hooks |= detail::kHookUpdate;
-    }
-    if constexpr (requires { &T::FixedUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
-            hooks |= detail::kHookFixedUpdate;
-    } else {
-        hooks |= detail::kHookFixedUpdate;
-    }
-    if constexpr (requires { &T::Start; }) {
-        if constexpr (!std::is_same_v<decltype(&T::Start), void (Component::*)()>)
-            hooks |= detail::kHookStart;
-    } else {
-        hooks |= detail::kHookStart;
-    }
+    // Counted unless T's member of that name is exactly Component's own empty one.
+#define TESS_HOOK(name, bit)                                                                         \
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::name), void (Component::*)()>; }) \
+    hooks |= bit
+    TESS_HOOK(Update, detail::kHookUpdate);
+    TESS_HOOK(FixedUpdate, detail::kHookFixedUpdate);
+    TESS_HOOK(Start, detail::kHookStart);
     // Switching on and off, which a pooled object goes through every level.
-    if constexpr (requires { &T::OnEnable; }) {
-        if constexpr (!std::is_same_v<decltype(&T::OnEnable), void (Component::*)()>)
-            hooks |= detail::kHookOnEnable;
-    } else {
-        hooks |= detail::kHookOnEnable;
-    }
-    if constexpr (requires { &T::OnDisable; }) {
-        if constexpr (!std::is_same_v<decltype(&T::OnDisable), void (Component::*)()>)
-            hooks |= detail::kHookOnDisable;
-    } else {
-        hooks |= detail::kHookOnDisable;
-    }
+    TESS_HOOK(OnEnable, detail::kHookOnEnable);
+    TESS_HOOK(OnDisable, detail::kHookOnDisable);
+#undef TESS_HOOK
     // A class that places its object's children says so (kArrangesChildren); see ArrangedBelow.
     if constexpr (requires { T::kArrangesChildren; }) hooks |= detail::kArranges;
     return hooks;
