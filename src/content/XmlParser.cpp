@@ -1,5 +1,8 @@
 #include "content/XmlParser.h"
 
+#include <algorithm>
+#include <array>
+
 #include <spdlog/spdlog.h>
 
 #include "content/ContentLanguage.h"
@@ -13,6 +16,7 @@ namespace {
 // would match the empty input and lock the board, so it is left out and counted in `dropped`.
 std::vector<std::string> SplitSet(std::string_view upper, int& dropped) {
     std::vector<std::string> pieces;
+    pieces.reserve(static_cast<std::size_t>(std::count(upper.begin(), upper.end(), ',')) + 1);
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = upper.find(',', start);
@@ -28,31 +32,67 @@ std::vector<std::string> SplitSet(std::string_view upper, int& dropped) {
     return pieces;
 }
 
-// The upper-cased text of every set, in order. Letters map alike wherever they stand and no case
-// rule reaches across a character without case, so the sets go to the upper-casing as one text,
-// parted by NUL, rather than one call each; a set holding a NUL itself is upper-cased alone.
-std::vector<std::string> UpperCased(const std::vector<std::string>& sets, const std::string& culture) {
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Upper-cases every set in place, each as it would be alone. In every culture a letter of plain
+// ASCII text upper-cases by itself, whatever stands around it, and only the dotted i differs from
+// culture to culture (Turkish makes it İ): so a plain set is mapped by hand, with the i taken from
+// the culture once. The other sets go to the upper-casing as one text, parted by NUL, rather than
+// one call each (no case rule reaches across a character without case); a set holding a NUL itself
+// is upper-cased alone.
+void UpperCaseSets(std::vector<std::string>& sets, const std::string& culture) {
+    const std::string upperI = engine::ToUpper("i", culture);
+    std::vector<std::size_t> others;
+    for (std::size_t k = 0; k < sets.size(); ++k) {
+        std::string& set = sets[k];
+        if (!IsAscii(set)) {
+            others.push_back(k);
+            continue;
+        }
+        const std::size_t dotted = static_cast<std::size_t>(std::count(set.begin(), set.end(), 'i'));
+        if (dotted == 0 || upperI == "I") {
+            for (char& c : set)
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            continue;
+        }
+        std::string upper;
+        upper.reserve(set.size() + dotted * upperI.size());
+        for (const char c : set) {
+            if (c == 'i')
+                upper += upperI;
+            else
+                upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+        set = std::move(upper);
+    }
+    if (others.empty()) return;
     std::string joined;
     bool together = true;
-    for (const std::string& set : sets) {
-        together = together && set.find('\0') == std::string::npos;
-        joined += set;
+    for (const std::size_t k : others) {
+        together = together && sets[k].find('\0') == std::string::npos;
+        joined += sets[k];
         joined += '\0';
     }
-    std::vector<std::string> upper;
     if (together) {
         const std::string all = engine::ToUpper(joined, culture);
+        std::vector<std::string_view> parts;
         std::size_t start = 0;
         for (std::size_t end = all.find('\0'); end != std::string::npos; end = all.find('\0', start)) {
-            upper.push_back(all.substr(start, end - start));
+            parts.emplace_back(all.data() + start, end - start);
             start = end + 1;
         }
-        if (upper.size() == sets.size()) return upper;
-        upper.clear();
+        if (parts.size() == others.size()) {
+            for (std::size_t n = 0; n < others.size(); ++n) sets[others[n]].assign(parts[n]);
+            return;
+        }
     }
-    for (const std::string& set : sets) upper.push_back(engine::ToUpper(set, culture));
-    return upper;
+    for (const std::size_t k : others) sets[k] = engine::ToUpper(sets[k], culture);
 }
+
+// The elements an item is read from, in the order in which a missing one is reported.
+constexpr std::array<std::string_view, 5> kItemParts{"category", "set1", "set2", "set3", "set4"};
 
 }  // namespace
 
@@ -78,7 +118,9 @@ std::optional<DataFromJson> XmlParser::ParsePuzzles(std::string_view xml, std::s
         spdlog::error("level content {} is not well-formed XML; keeping the previous content", what);
         return std::nullopt;
     }
+    const std::vector<engine::XmlElement> items = doc->Descendants("item");
     DataFromJson result;
+    result.wordList.reserve(items.size());
     // Where each set's text goes once upper-cased: its item and its number (1 to 4).
     struct SetPlace {
         std::size_t item;
@@ -86,37 +128,45 @@ std::optional<DataFromJson> XmlParser::ParsePuzzles(std::string_view xml, std::s
     };
     std::vector<SetPlace> places;
     std::vector<std::string> sets;
+    places.reserve(items.size());
+    sets.reserve(items.size());
     int counter = 0;
-    for (const engine::XmlElement& item : doc->Descendants("item")) {
-        WordContainer container;
-        container.categoryIndex = counter;
-        const auto category = item.FirstChild("category");
-        if (!category) {
+    for (const engine::XmlElement& item : items) {
+        // One walk over the item's children finds the first of each part.
+        std::array<std::optional<engine::XmlElement>, kItemParts.size()> parts;
+        for (const engine::XmlElement& child : item.Children()) {
+            const auto at = std::find(kItemParts.begin(), kItemParts.end(), child.Name());
+            if (at == kItemParts.end()) continue;
+            auto& part = parts[static_cast<std::size_t>(at - kItemParts.begin())];
+            if (!part) part = child;
+        }
+        if (!parts[0]) {
             spdlog::error("level content {}: item {} has no <category>; fix the file", what, counter);
             return std::nullopt;
         }
-        container.categoryName = category->InnerXml();
-        for (int i = 1; i <= 4; ++i) {
-            const std::string name = "set" + std::to_string(i);
-            const auto set = item.FirstChild(name);
-            if (!set) {
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            if (!parts[i]) {
                 spdlog::error("level content {}: item {} has no <{}>; every item needs set1 to set4", what,
-                              counter, name);
+                              counter, kItemParts[i]);
                 return std::nullopt;
             }
-            std::string markup = set->InnerXml();
+        }
+        WordContainer& container = result.wordList.emplace_back();
+        container.categoryIndex = counter;
+        container.categoryName = parts[0]->InnerXml();
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            std::string markup = parts[i]->InnerXml();
             if (markup.empty()) continue;
             std::erase(markup, ' ');  // spaces go anywhere in a set
-            places.push_back({result.wordList.size(), i});
+            places.push_back({result.wordList.size() - 1, static_cast<int>(i)});
             sets.push_back(std::move(markup));
         }
-        result.wordList.push_back(std::move(container));
         ++counter;
     }
-    const std::vector<std::string> upper = UpperCased(sets, ContentLanguage::Culture());
+    UpperCaseSets(sets, ContentLanguage::Culture());
     for (std::size_t k = 0; k < places.size(); ++k) {
         int dropped = 0;
-        std::vector<std::string> words = SplitSet(upper[k], dropped);
+        std::vector<std::string> words = SplitSet(sets[k], dropped);
         if (dropped > 0)
             spdlog::warn(
                 "level content {}: item {} <set{}> has {} empty word(s) (a stray comma); they are left out, "

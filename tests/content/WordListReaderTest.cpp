@@ -77,6 +77,55 @@ TEST(WordListReader, ReadsWhatTheRecordReaderReads) {
     for (const char* json : cases) ExpectReadAsTheRecordReaderDoes(json);
 }
 
+// The plain text of the shipped files is read in one pass; at its edges the reading must still be
+// that of the record reader, whichever way the text is taken.
+TEST(WordListReader, PlainTextAtItsEdgesReadsAsTheRecordReaderDoes) {
+    const char* const cases[] = {
+        " \t\r\n{ \"wordList\" : [ { \"categoryIndex\" : -0 , \"categoryName\" : \"A\" ,\n"
+        "\"categoryList\" : [ { \"innerCategoryList\" : [ \"B\" , \"\" ] } , { } ] } , { } ] } \n",
+        R"({"wordList":[{"categoryIndex":999999999},{"categoryIndex":-999999999},{"categoryIndex":1234567890}]})",
+        R"({"wordList":[{"categoryIndex":1E2},{"categoryIndex":0.5},{"categoryIndex":-1e0}]})",
+        R"({"wordList":[{"categoryIndex":01}]})",
+        R"({"wordList":[{"categoryIndex":-}]})",
+        R"({"wordList":[{"categoryIndex":1,}]})",
+        R"({"wordList":[{"categoryList":[{"innerCategoryList":["A"],"innerCategoryList":["B"]}]}]})",
+        R"({"wordList":[{"categoryIndex":1,"categoryIndex":2}]})",
+        R"({"wordList":[{},]})",
+        R"({"wordList":[{} {}]})",
+        R"({"wordList":[{"categoryName":"A)",
+        R"({"wordList":[{"categoryName" "A"}]})",
+        R"({"wordList":[]}{})",
+        "\xEF\xBB\xBF{\"wordList\":[]}",
+    };
+    for (const char* json : cases) ExpectReadAsTheRecordReaderDoes(json);
+    // Bytes of a word: each end of every UTF-8 length, just past them, and what never belongs in one.
+    const char* const words[] = {
+        "\x7F",
+        "\xC2\x80",
+        "\xDF\xBF",
+        "\xC1\xBF",
+        "\xC2",
+        "\xE0\xA0\x80",
+        "\xE0\x9F\xBF",
+        "\xED\x9F\xBF",
+        "\xED\xA0\x80",
+        "\xEF\xBF\xBF",
+        "\xE1\x80",
+        "\xF0\x90\x80\x80",
+        "\xF0\x8F\xBF\xBF",
+        "\xF4\x8F\xBF\xBF",
+        "\xF4\x90\x80\x80",
+        "\xF5\x80\x80\x80",
+        "\x80",
+        "\x01",
+        "\x1F",
+        "\\u0041",
+    };
+    for (const char* word : words)
+        ExpectReadAsTheRecordReaderDoes(
+            std::string(R"({"wordList":[{"categoryList":[{"innerCategoryList":[")") + word + R"("]}]}]})");
+}
+
 TEST(WordListReader, RefusesNestingDeeperThanTheRecordsAllow) {
     const auto nested = [](int depth) {
         std::string inner = "0";

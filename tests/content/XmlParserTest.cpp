@@ -54,14 +54,16 @@ TEST_F(XmlParserFiles, WordsAreUpperCasedAsEachWouldBeAlone) {
                                         "  ",
                                         ",,",
                                         "quiet&amp;x",
-                                        "ß"};
+                                        "ß",
+                                        "ijs,quiz,Fix",
+                                        "iii,I,Ii"};
     std::string items;
     for (std::size_t i = 0; i < sets.size(); ++i)
         items += "<item><category>C" + std::to_string(i) + "</category><set1>" + sets[i] + "</set1><set2>" +
                  sets[(i + 3) % sets.size()] + "</set2><set3></set3><set4>" + sets[(i + 7) % sets.size()] +
                  "</set4></item>";
     const std::string xml = "<puzzles>" + items + "</puzzles>";
-    for (const char* culture : {"tr-TR", "en-US", "el-GR", "lt-LT", "nl-NL"}) {
+    for (const char* culture : {"tr-TR", "az-AZ", "en-US", "el-GR", "lt-LT", "nl-NL"}) {
         engine::PlayerPrefs::SetString(Constants::cultureInfo, culture);
         const auto read = XmlParser::ParsePuzzles(xml, "test");
         ASSERT_TRUE(read) << culture;
