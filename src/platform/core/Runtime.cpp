@@ -166,21 +166,21 @@ void Runtime::TearDown(Scene& scene) {
                 c->OnDestroy();
             }
     for (auto* o : all) CancelOwned(*o);
-    std::erase_if(pendingAwake_, [&](Component* c) { return c->owner_->scene_ == &scene; });
-    std::erase_if(destroyQueue_, [&](SceneObject* o) { return o->scene_ == &scene; });
-    std::erase_if(componentDestroyQueue_, [&](Component* c) { return c->owner_->scene_ == &scene; });
+    std::erase_if(pendingAwake_, [&](Component* c) { return c->owner_->GetScene() == &scene; });
+    std::erase_if(destroyQueue_, [&](SceneObject* o) { return o->GetScene() == &scene; });
+    std::erase_if(componentDestroyQueue_, [&](Component* c) { return c->owner_->GetScene() == &scene; });
 }
 
 // ---------------------------------------------------------------- objects
 
 SceneObject& Runtime::CreateObject(std::string name, Transform* parent) {
     Scene* scene = buildingScene_ ? buildingScene_ : (active_ ? active_.get() : persistent_.get());
-    if (parent) scene = parent->Owner().scene_;
+    if (parent) scene = parent->Owner().GetScene();
     return scene->Create(std::move(name), parent);
 }
 
 SceneObject& Runtime::Instantiate(const Prefab& prefab, Transform* parent) {
-    Scene* scene = parent ? parent->Owner().scene_
+    Scene* scene = parent ? parent->Owner().GetScene()
                           : (buildingScene_ ? buildingScene_ : (active_ ? active_.get() : persistent_.get()));
     Scene* previousBuilding = buildingScene_;
     buildingScene_ = scene;
@@ -194,28 +194,20 @@ SceneObject& Runtime::Instantiate(const Prefab& prefab, Transform* parent) {
 
 void Runtime::DontDestroyOnLoad(SceneObject& object) {
     object.survivesLoads_ = true;
-    if (object.GetTransform().Parent() || object.scene_ == persistent_.get()) return;
-    auto& roots = object.scene_->roots_;
+    if (object.GetTransform().Parent() || object.rootScene_ == persistent_.get()) return;
+    auto& roots = object.rootScene_->roots_;
     auto it = std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == &object; });
     if (it == roots.end()) return;
     auto owned = std::move(*it);
     roots.erase(it);
     persistent_->roots_.push_back(std::move(owned));
-    Transform::AssignScene(object, persistent_.get());
+    object.rootScene_ = persistent_.get();
     StructureChanged();
 }
 
 void Runtime::CollectHierarchy(SceneObject& o, std::vector<SceneObject*>& out) const {
     out.push_back(&o);
     for (auto* c : o.GetTransform().Children()) CollectHierarchy(c->Owner(), out);
-}
-
-// Below an object switched off on its own nothing was or becomes active: whatever the switch, the
-// components there are left as they are (a cell's hidden letter, say).
-void Runtime::CollectSwitched(SceneObject& o, std::vector<SceneObject*>& out) const {
-    out.push_back(&o);
-    for (auto* c : o.GetTransform().Children())
-        if (c->Owner().activeSelf_) CollectSwitched(c->Owner(), out);
 }
 
 void Runtime::CancelOwned(SceneObject& o) {
@@ -295,7 +287,7 @@ void Runtime::DestroyNow(SceneObject& o) {
         std::erase(p->children_, &t);
         delete &o;  // owned through its parent's list of children
     } else {
-        auto& roots = o.scene_->roots_;
+        auto& roots = o.rootScene_->roots_;
         std::erase_if(roots, [&](auto& ptr) { return ptr.get() == &o; });
     }
     StructureChanged();
@@ -421,8 +413,10 @@ bool Runtime::HierarchyPlace(const Component& c, std::vector<std::size_t>& place
 }
 
 void Runtime::OnActiveChanged(SceneObject& o, bool wasActive) {
-    bool now = o.ActiveInHierarchy();
-    if (now == wasActive || buildDepth_ > 0) return;
+    StructureChanged();
+    // Most moves keep an object as active as it was (a cell into a word still switched off).
+    const Transform* parent = o.transform_.Parent();
+    if ((o.activeSelf_ && (!parent || parent->Owner().activeInHierarchy_)) == o.activeInHierarchy_) return;
     // One list per nesting (an OnEnable may switch other objects), kept so a switch does not allocate.
     if (activeDepth_ == activeLists_.size()) activeLists_.emplace_back();
     std::vector<SceneObject*>& all = activeLists_[activeDepth_++];
@@ -431,13 +425,26 @@ void Runtime::OnActiveChanged(SceneObject& o, bool wasActive) {
         ~Leave() { --depth; }
     } leave{activeDepth_};
     all.clear();
-    CollectSwitched(o, all);
-    if (now) {
+    // What it lists is what the switch reached: below an object switched off on its own nothing was
+    // or becomes active, so the components there are left as they are (a cell's hidden letter, say).
+    o.RefreshActiveInHierarchy(all);
+    if (buildDepth_ > 0) return;
+    if (!wasActive) {
+        // Most components are awake and have neither OnEnable nor OnDisable: nothing to call now, and
+        // nothing to undo when they are switched off. An object of only such is passed at once.
+        constexpr unsigned kSwitchHooks = detail::kHookOnEnable | detail::kHookOnDisable;
         for (auto* x : all) {
-            if (!x->ActiveInHierarchy()) continue;
+            // Not when an OnEnable above switched it off again.
+            if (!x->ActiveInHierarchy() || x->switchesQuietly_) continue;
             auto comps = x->components_.size();
-            for (std::size_t i = 0; i < comps && i < x->components_.size(); ++i)
-                AwakeAndEnable(*x->components_[i]);
+            bool quiet = true;
+            for (std::size_t i = 0; i < comps && i < x->components_.size(); ++i) {
+                Component& c = *x->components_[i];
+                if (c.awoken_ && !(c.hooks_ & kSwitchHooks)) continue;
+                AwakeAndEnable(c);
+                quiet = quiet && c.awoken_ && !(c.hooks_ & kSwitchHooks);
+            }
+            if (quiet && comps == x->components_.size()) x->switchesQuietly_ = true;
         }
     } else {
         for (auto* x : all)

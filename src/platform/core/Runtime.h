@@ -142,6 +142,8 @@ private:
 
     // From SceneObject, Component and Transform.
     void OnComponentAdded(Component& c);
+    // After an object was switched on or off or moved: brings the cached activity of it and what lies
+    // below it up to date, then runs the hooks of what that switched on or off.
     void OnActiveChanged(SceneObject& o, bool wasActive);
     void OnEnabledChanged(Component& c);
 
@@ -158,9 +160,6 @@ private:
     void AwakeAndEnable(Component& c);
     void DisableComponent(Component& c);
     void CollectHierarchy(SceneObject& o, std::vector<SceneObject*>& out) const;
-    // The object and what lies below it under objects that are active themselves: what a switch of
-    // the object on or off reaches.
-    void CollectSwitched(SceneObject& o, std::vector<SceneObject*>& out) const;
     // The components of every object that is active itself under active-self parents, in hierarchy
     // order (the survivors first), and the same filtered by hook. Built when the structure changed.
     struct WalkLists {

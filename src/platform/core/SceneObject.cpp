@@ -7,7 +7,7 @@
 namespace engine {
 
 SceneObject::SceneObject(Runtime& runtime, Scene* scene, std::string name)
-    : runtime_(runtime), scene_(scene), name_(std::move(name)), transform_(*this) {}
+    : runtime_(runtime), rootScene_(scene), name_(std::move(name)), transform_(*this) {}
 
 SceneObject::~SceneObject() {
     // Children go first so that nothing points at a freed parent on the way out, and none of them is
@@ -19,12 +19,19 @@ SceneObject::~SceneObject() {
     runtime_.StructureChanged();
 }
 
-void SceneObject::RefreshActiveInHierarchy() {
+void SceneObject::RefreshActiveInHierarchy(std::vector<SceneObject*>& changed) {
     const Transform* parent = transform_.Parent();
     const bool now = activeSelf_ && (!parent || parent->Owner().activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    for (Transform* child : transform_.Children()) child->Owner().RefreshActiveInHierarchy();
+    changed.push_back(this);
+    for (Transform* child : transform_.Children()) child->Owner().RefreshActiveInHierarchy(changed);
+}
+
+Scene* SceneObject::GetScene() const {
+    const SceneObject* root = this;
+    while (const Transform* parent = root->transform_.Parent()) root = &parent->Owner();
+    return root->rootScene_;
 }
 
 void SceneObject::MarkArrangedBelow() {
@@ -39,8 +46,6 @@ void SceneObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
-    RefreshActiveInHierarchy();
-    runtime_.StructureChanged();
     runtime_.OnActiveChanged(*this, was);
 }
 
@@ -48,6 +53,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, unsigned hooks, const voi
     c->owner_ = this;
     c->hooks_ = hooks;
     c->typeTag_ = typeTag;
+    switchesQuietly_ = false;
     if (hooks & detail::kArranges) MarkArrangedBelow();
     Component& ref = *c;
     // Most objects get a few components: room for them at once rather than growing one by one.

@@ -71,7 +71,8 @@ public:
     // or to one that is or was below it: a layout pass need not look inside. Once true it stays.
     bool ArrangedBelow() const { return arrangedBelow_; }
 
-    Scene* GetScene() const { return scene_; }
+    // The scene of the object's root: an object belongs to the scene its root is in.
+    Scene* GetScene() const;
     Runtime& GetRuntime() const { return runtime_; }
     bool IsDestroyed() const { return destroyRequested_; }
     bool SurvivesSceneLoads() const { return survivesLoads_; }
@@ -89,8 +90,9 @@ private:
     void Attach(std::unique_ptr<Component> c, unsigned hooks, const void* typeTag);
     static const void* TypeTagOf(const Component* c);
     static bool IsComponentDestroyed(const Component* c);  // inline in Component.h
-    // Recomputes the cached hierarchy activity of this object and, where it changed, of its children.
-    void RefreshActiveInHierarchy();
+    // Recomputes the cached hierarchy activity of this object and, where it changed, of its children,
+    // and lists each object whose activity changed (parents before their children).
+    void RefreshActiveInHierarchy(std::vector<SceneObject*>& changed);
     // Marks this object and its parents as having an arranging component at or below them.
     void MarkArrangedBelow();
 
@@ -99,7 +101,9 @@ private:
     static constexpr unsigned HooksOf();
 
     Runtime& runtime_;
-    Scene* scene_;
+    // Whose roots list holds this object, while it is a root. Below one it is left as it was: a move
+    // between scenes (the pool's objects, every level) then costs nothing under the object moved.
+    Scene* rootScene_;
     std::string name_;
     Transform transform_;
     bool activeSelf_ = true;
@@ -107,6 +111,9 @@ private:
     bool destroyRequested_ = false;
     bool survivesLoads_ = false;
     bool arrangedBelow_ = false;
+    // Every component here is awake and has neither OnEnable nor OnDisable: switching the object on
+    // or off has nothing to call. Cleared by each component added.
+    bool switchesQuietly_ = false;
     std::vector<std::unique_ptr<Component>> components_;
     // The children are owned through transform_'s list of them: one list to keep in order, so a move
     // from one parent to another searches and shifts plain pointers only.

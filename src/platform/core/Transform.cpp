@@ -92,7 +92,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent_ = parent;
         parent->ReserveForChildren();
         parent->children_.push_back(this);
-        if (parent->owner_.scene_ != owner_.scene_) AssignScene(owner_, parent->owner_.scene_);
     } else {
         MoveToOrFromTheTop(parent);
     }
@@ -105,21 +104,20 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
     if (owner_.arrangedBelow_ && parent) parent->owner_.MarkArrangedBelow();
-    owner_.RefreshActiveInHierarchy();
-    owner_.runtime_.StructureChanged();
     owner_.runtime_.OnActiveChanged(owner_, wasActive);
 }
 
 // A move where one end is a scene's roots, which own their objects themselves.
 void Transform::MoveToOrFromTheTop(Transform* parent) {
     std::unique_ptr<SceneObject> self;  // while it is nobody's child
+    Scene* was = owner_.GetScene();
     if (parent_) {
         auto& siblings = parent_->children_;
         auto at = std::find(siblings.rbegin(), siblings.rend(), this);
         assert(at != siblings.rend());
         if (at != siblings.rend()) siblings.erase(std::next(at).base());
     } else {
-        auto& roots = owner_.scene_->roots_;
+        auto& roots = owner_.rootScene_->roots_;
         auto at = std::find_if(roots.rbegin(), roots.rend(), [&](auto& p) { return p.get() == &owner_; });
         assert(at != roots.rend());
         self = std::move(*at);
@@ -131,14 +129,13 @@ void Transform::MoveToOrFromTheTop(Transform* parent) {
         parent->ReserveForChildren();
         parent->children_.push_back(this);
         (void)self.release();  // the new parent's list owns it
-        if (parent->owner_.scene_ != owner_.scene_) AssignScene(owner_, parent->owner_.scene_);
     } else {
-        // A survivor that becomes a root goes back to the persistent root.
-        Scene* target = owner_.scene_;
-        if (owner_.survivesLoads_) target = &owner_.runtime_.PersistentScene();
+        // A survivor that becomes a root goes back to the persistent root; any other stays in the
+        // scene it was in.
+        Scene* target = owner_.survivesLoads_ ? &owner_.runtime_.PersistentScene() : was;
         if (!self) self.reset(&owner_);  // it was its old parent's
         target->roots_.push_back(std::move(self));
-        if (target != owner_.scene_) AssignScene(owner_, target);
+        owner_.rootScene_ = target;
     }
 }
 
@@ -148,7 +145,7 @@ int Transform::GetSiblingIndex() const {
         auto it = std::find(list.begin(), list.end(), this);
         return static_cast<int>(it - list.begin());
     }
-    const auto& roots = owner_.scene_->roots_;
+    const auto& roots = owner_.rootScene_->roots_;
     for (std::size_t i = 0; i < roots.size(); ++i)
         if (roots[i].get() == &owner_) return static_cast<int>(i);
     return 0;
@@ -173,7 +170,7 @@ void Transform::SetSiblingIndex(int index) {
         int to = std::clamp(index, 0, n - 1);
         MoveTo(parent_->children_, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
     } else {
-        auto& roots = owner_.scene_->roots_;
+        auto& roots = owner_.rootScene_->roots_;
         int n = static_cast<int>(roots.size());
         int to = std::clamp(index, 0, n - 1);
         MoveTo(roots, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
@@ -194,8 +191,4 @@ void Transform::ReserveForChildren() {
     children_.reserve(4);
 }
 
-void Transform::AssignScene(SceneObject& o, Scene* scene) {
-    o.scene_ = scene;
-    for (auto* c : o.transform_.children_) AssignScene(c->owner_, scene);
-}
 }  // namespace engine

@@ -53,7 +53,6 @@ private:
     friend class SceneObject;
     friend class Scene;
     friend class Runtime;
-    static void AssignScene(SceneObject& o, Scene* scene);
     void ReserveForChildren();
     void MoveToOrFromTheTop(Transform* parent);
     SceneObject& owner_;

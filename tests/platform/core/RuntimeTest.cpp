@@ -664,3 +664,36 @@ TEST_F(RuntimeTest, SwitchHooksReachEveryClassThatHasThem) {
     bare.SetEnabled(false);
     EXPECT_FALSE(bare.IsActiveAndEnabled());
 }
+
+namespace {
+struct OffOnly : Component {
+    int off = 0;
+    void OnDisable() override { ++off; }
+};
+}  // namespace
+
+// An object of hookless components is passed over when switched; whatever is added to it later, and a
+// class with OnDisable alone, still hear every switch.
+TEST_F(RuntimeTest, AnObjectSwitchedOftenStillReachesWhatIsAddedToIt) {
+    auto& parent = rt.CreateObject("Word");
+    auto& o = rt.CreateObject("Cell", &parent.GetTransform());
+    o.Add<NoHooks>();
+    auto& offOnly = o.Add<OffOnly>();
+    for (int i = 0; i < 2; ++i) {
+        parent.SetActive(false);
+        parent.SetActive(true);
+    }
+    EXPECT_EQ(offOnly.off, 2);
+    auto& bare = rt.CreateObject("Bare", &parent.GetTransform());
+    bare.Add<NoHooks>();
+    for (int i = 0; i < 2; ++i) {
+        parent.SetActive(false);
+        parent.SetActive(true);
+    }
+    auto& late = bare.Add<Switches>();
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(late.on, 2);
+    EXPECT_EQ(late.off, 1);
+    EXPECT_EQ(offOnly.off, 5);
+}
