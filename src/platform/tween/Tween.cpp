@@ -176,7 +176,7 @@ namespace {
 const std::string kNoId;
 
 // Setters on an ended tween are ignored, so a stale handle is harmless.
-bool Live(const std::shared_ptr<detail::TweenState>& s) {
+bool Live(const detail::TweenRef& s) {
     return s && s->active;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -63,7 +64,41 @@ struct TweenTrack {
 
 namespace detail {
 struct TweenState;
-}
+
+// What keeps a tween alive: every handle to it and the manager's list count. Plain counts, not
+// atomic ones: tweens are made, run and let go on the game's one thread, and a level starts dozens.
+struct TweenCount {
+    int refs = 0;
+    void (*destroy)(TweenCount*) = nullptr;  // frees the block the tween was made in
+};
+
+class TweenRef {
+public:
+    TweenRef() = default;
+    explicit TweenRef(TweenCount* p) : p_(p) {
+        if (p_) ++p_->refs;
+    }
+    TweenRef(const TweenRef& o) : p_(o.p_) {
+        if (p_) ++p_->refs;
+    }
+    TweenRef(TweenRef&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
+    TweenRef& operator=(TweenRef o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
+    ~TweenRef() {
+        if (p_ && --p_->refs == 0) p_->destroy(p_);
+    }
+    explicit operator bool() const { return p_ != nullptr; }
+    bool operator==(const TweenRef& o) const { return p_ == o.p_; }
+    // Where the state is known (TweenState.h): the tween's own code.
+    inline TweenState* get() const;
+    inline TweenState* operator->() const;
+
+private:
+    TweenCount* p_ = nullptr;
+};
+}  // namespace detail
 
 // A cheap handle to a tween (shared state). Every call on a tween that has
 // ended or was killed does nothing, so a handle may be kept around freely.
@@ -102,8 +137,8 @@ public:
 
 private:
     friend class TweenManager;
-    explicit Tween(std::shared_ptr<detail::TweenState> state) : state_(std::move(state)) {}
-    std::shared_ptr<detail::TweenState> state_;
+    explicit Tween(detail::TweenRef state) : state_(std::move(state)) {}
+    detail::TweenRef state_;
 };
 
 }  // namespace engine

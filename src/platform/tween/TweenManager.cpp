@@ -174,7 +174,7 @@ TweenManager& TweenManager::Current() {
     return Of(Runtime::Current());
 }
 
-Tween TweenManager::Register(std::shared_ptr<detail::TweenState> state) {
+Tween TweenManager::Register(detail::TweenRef state) {
     state->createdFrame = runtime_.frameCount;
     // A tween made for an object already on its way out would outlive it.
     if (state->owner && state->owner->IsDestroyed()) {
@@ -241,7 +241,7 @@ Tween TweenManager::DelayedCall(SceneObject* owner, float delay, std::function<v
 int TweenManager::Kill(const void* target, bool complete) {
     if (!target) return 0;
     // A snapshot: completion actions may start or kill other tweens.
-    std::vector<std::shared_ptr<detail::TweenState>> hit;
+    std::vector<detail::TweenRef> hit;
     for (const auto* list : {&tweens_, &added_})
         for (const auto& s : *list)
             if (s->active && s->target == target) hit.push_back(s);
@@ -258,7 +258,7 @@ int TweenManager::Kill(const void* target, bool complete) {
 }
 
 void TweenManager::KillAll(bool complete) {
-    std::vector<std::shared_ptr<detail::TweenState>> all(tweens_);
+    std::vector<detail::TweenRef> all(tweens_);
     all.insert(all.end(), added_.begin(), added_.end());
     for (auto& s : all) {
         if (!s->active) continue;

@@ -68,12 +68,12 @@ public:
 
 private:
     friend class Tween;
-    Tween Register(std::shared_ptr<detail::TweenState> state);
+    Tween Register(detail::TweenRef state);
     void Compact();
 
     Runtime& runtime_;
-    std::vector<std::shared_ptr<detail::TweenState>> tweens_;
-    std::vector<std::shared_ptr<detail::TweenState>> added_;  // created during an update
+    std::vector<detail::TweenRef> tweens_;
+    std::vector<detail::TweenRef> added_;  // created during an update
     bool updating_ = false;
 };
 

@@ -14,7 +14,7 @@ namespace engine::detail {
 
 // The shared state behind a Tween handle. Owned by the manager's list and by
 // every handle; the manager drops it (and what it captured) once it has ended.
-struct TweenState {
+struct TweenState : TweenCount {
     SceneObject* owner = nullptr;
     const void* target = nullptr;
     TweenTrack* track = nullptr;             // null for a delayed call
@@ -79,33 +79,24 @@ struct TweenBlocks {
     }
 };
 
-// Where the tweens' shared blocks come from (std::allocate_shared).
-template <class T>
-struct TweenAllocator {
-    using value_type = T;
-    TweenAllocator() = default;
-    template <class U>
-    TweenAllocator(const TweenAllocator<U>&) {}
-    T* allocate(std::size_t n) {
-        if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t(alignof(T))));
-        return static_cast<T*>(TweenBlocks<sizeof(T), alignof(T)>::Take());
-    }
-    void deallocate(T* p, std::size_t n) {
-        if (n != 1) {
-            ::operator delete(p, std::align_val_t(alignof(T)));
-            return;
-        }
-        TweenBlocks<sizeof(T), alignof(T)>::Give(p);
-    }
-    template <class U>
-    bool operator==(const TweenAllocator<U>&) const {
-        return true;
-    }
-};
-
+// A tween of class T in a block of its size; the last handle to let go of it frees the block.
 template <class T, class... A>
-std::shared_ptr<T> MakeTween(A&&... args) {
-    return std::allocate_shared<T>(TweenAllocator<T>{}, std::forward<A>(args)...);
+TweenRef MakeTween(A&&... args) {
+    using Blocks = TweenBlocks<sizeof(T), alignof(T)>;
+    void* block = Blocks::Take();
+    T* made;
+    try {
+        made = new (block) T(std::forward<A>(args)...);
+    } catch (...) {
+        Blocks::Give(block);
+        throw;
+    }
+    made->destroy = [](TweenCount* count) {
+        T* tween = static_cast<T*>(static_cast<TweenState*>(count));
+        tween->~T();
+        Blocks::Give(tween);
+    };
+    return TweenRef(made);
 }
 
 // A tween with its track in the same heap block: starting one allocates once.
@@ -118,6 +109,13 @@ struct TweenWithTrack final : TweenState {
         track = &inlineTrack;
     }
 };
+
+inline TweenState* TweenRef::get() const {
+    return static_cast<TweenState*>(p_);
+}
+inline TweenState* TweenRef::operator->() const {
+    return get();
+}
 
 }  // namespace engine::detail
 
