@@ -57,6 +57,13 @@ void BM_LoadLevelOfTenWords(benchmark::State& state) {
         static_cast<double>(GameObjectPool::instance->usedSquareWordObjectsList.size());
     state.counters["bubblesTaken"] =
         static_cast<double>(GameObjectPool::instance->usedCircleWordObjectsList.size());
+    // Everything the pool made: the same after one level as after thousands, or it leaks.
+    auto* pool = GameObjectPool::instance;
+    state.counters["owned"] = static_cast<double>(
+        pool->usedCircleWordObjectsList.size() + pool->unusedCircleWordObjectsList.size() +
+        pool->usedSquareWordObjectsList.size() + pool->unusedSquareWordObjectsList.size() +
+        pool->usedWordContainerObjectsList.size() + pool->unusedWordContainerObjectsList.size() +
+        pool->usedRowObjectsList.size() + pool->unusedRowObjectsList.size());
 }
 BENCHMARK(BM_LoadLevelOfTenWords)->Unit(benchmark::kMicrosecond);
 

@@ -63,9 +63,16 @@ void CreateCircleWordObjects::AddPiece(std::u16string piece) {
 
 void CreateCircleWordObjects::SyllableBuilder() {
     if (!currentWordContainer) return;
-    for (const auto& each : currentWordContainer->currentWordList) {
-        word = each;
-        WordContainerData* data = createWordObjects ? createWordObjects->FindWord(word) : nullptr;
+    const auto& words = currentWordContainer->currentWordList;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        word = words[i];
+        // The grid made its words in this list's order, so the i-th is nearly always this one.
+        WordContainerData* data = nullptr;
+        if (createWordObjects) {
+            const auto& made = createWordObjects->wordContainers;
+            data =
+                i < made.size() && made[i].first == word ? made[i].second : createWordObjects->FindWord(word);
+        }
         if (data && data->isSolved) continue;
         currentWordPieces_ = data ? &data->syllableList : nullptr;
         SplitParameters p = ParametersFor(word.size(), GameDifficultyLevel::difficultyMode);
@@ -150,7 +157,7 @@ void CreateCircleWordObjects::InstantiateCircleGameObjects() {
         object->GetTransform().SetParent(&GetTransform(), false);
         auto* bubble = object->Get<CircleWordObjectOnClick>();
         if (auto* letters = object->Child(0))
-            if (auto* text = letters->Get<engine::WorldText>()) text->SetText(engine::Utf16ToUtf8(piece));
+            if (auto* text = letters->Get<engine::WorldText>()) engine::Utf16ToUtf8(piece, text->text);
         if (bubble) bubble->text = piece;
         object->SetActive(false);
         if (bubble) {

@@ -92,9 +92,10 @@ void CreateWordObjects::CreateNewLevel(GameMode gameMode, int UserLevel) {
                 .SetDelay(kWiggleDelay);
     }
     CalculateRowCountAndSetContainersRowIndex();
+    // The rows first, so that each word is made in its own row rather than moved there.
+    CreateRows();
     CreateContainers();
     CreateWordCells();
-    CreateRows();
     // Once the rows hold their words, everything is placed at once, so the cells' positions are right
     // this frame. Placing the words before they have rows would only be undone here.
     RebuildLayout();
@@ -117,10 +118,21 @@ void CreateWordObjects::CalculateRowCountAndSetContainersRowIndex() {
     containerStringList = std::move(rows.rows);
 }
 
+// The rows hold the words in list order, row after row: each word is made in its row.
 void CreateWordObjects::CreateContainers() {
     if (!currentWordContainer) return;
+    wordContainers.reserve(currentWordContainer->currentWordList.size());
+    std::size_t row = 0, inRow = 0;
     for (const auto& word : currentWordContainer->currentWordList) {
-        engine::SceneObject& object = NewWordObject();
+        while (row < rowObjects_.size() && inRow >= containerStringList[row].size()) {
+            ++row;
+            inRow = 0;
+        }
+        const bool placed = row < rowObjects_.size() && containerStringList[row][inRow] == word;
+        if (placed) ++inRow;
+        engine::SceneObject& object =
+            NewWordObject(placed ? rowObjects_[row]->GetTransform() : GetTransform());
+        if (placed) object.GetTransform().localScale = {1, 1, 0};
         if (!wordContainerObject) object.SetName(engine::Utf16ToUtf8(word));
         auto* data = object.Get<WordContainerData>();
         if (!data) data = &object.Add<WordContainerData>();
@@ -131,15 +143,15 @@ void CreateWordObjects::CreateContainers() {
 
 // Word objects and rows come from the pool, as the cells do; without one (small tests) they are
 // made here and go with the scene.
-engine::SceneObject& CreateWordObjects::NewWordObject() {
+engine::SceneObject& CreateWordObjects::NewWordObject(engine::Transform& parent) {
     engine::SceneObject* object = nullptr;
     if (GameObjectPool::instance) {
         // Switched on once it holds its cells (CreateWordCells): the word and its cells wake together.
         object = &GameObjectPool::instance->GetWordContainerObject(wordContainerObject, false);
-        object->GetTransform().SetParent(&GetTransform(), false);
+        object->GetTransform().SetParent(&parent, false);
     } else {
-        object = wordContainerObject ? &GetRuntime().Instantiate(wordContainerObject, &GetTransform())
-                                     : &GetRuntime().CreateObject("WordContainer", &GetTransform());
+        object = wordContainerObject ? &GetRuntime().Instantiate(wordContainerObject, &parent)
+                                     : &GetRuntime().CreateObject("WordContainer", &parent);
     }
     return *object;
 }
@@ -166,7 +178,7 @@ void CreateWordObjects::CreateWordCells() {
             auto* data = cell.Get<WordCellData>();
             if (data->cellText) {
                 data->cellText->Owner().SetActive(false);
-                data->cellText->SetText(engine::Utf16ToUtf8(std::u16string_view(&letter, 1)));
+                engine::Utf16ToUtf8(std::u16string_view(&letter, 1), data->cellText->text);
             }
             data->cellName = std::u16string(1, letter);
             container->containerWordCellsList.push_back(data);
@@ -176,15 +188,10 @@ void CreateWordObjects::CreateWordCells() {
 }
 
 void CreateWordObjects::CreateRows() {
-    for (const auto& row : containerStringList) {
-        currentRow = &NewRow();
-        for (const auto& word : row) {
-            if (WordContainerData* container = FindWord(word)) {
-                container->GetTransform().SetParent(&currentRow->GetTransform(), false);
-                container->GetTransform().localScale = {1, 1, 0};
-            }
-        }
-    }
+    rowObjects_.clear();
+    rowObjects_.reserve(containerStringList.size());
+    for (std::size_t i = 0; i < containerStringList.size(); ++i)
+        rowObjects_.push_back(currentRow = &NewRow());
 }
 
 WordContainerData* CreateWordObjects::FindWord(const std::u16string& text) const {

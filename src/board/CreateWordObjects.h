@@ -35,9 +35,10 @@ public:
 
     void CreateNewLevel(GameMode gameMode, int UserLevel);
     void CalculateRowCountAndSetContainersRowIndex();
+    // The rows (empty), then the words in them, then each word's cells.
+    void CreateRows();
     void CreateContainers();
     void CreateWordCells();
-    void CreateRows();
 
     WordContainerData* FindWord(const std::u16string& text) const;
 
@@ -58,6 +59,7 @@ public:
 
 private:
     void RebuildLayout();
-    engine::SceneObject& NewWordObject();
+    engine::SceneObject& NewWordObject(engine::Transform& parent);
     engine::SceneObject& NewRow();
+    std::vector<engine::SceneObject*> rowObjects_;  // this level's rows, in containerStringList's order
 };

@@ -52,7 +52,9 @@ namespace {
 // Well-formed UTF-8 (shortest forms, no surrogates, nothing past U+10FFFF) decoded by hand: every word
 // of a level comes this way. False at the first byte that is not, for ICU to say what it becomes.
 bool DecodeWellFormed(std::string_view utf8, std::u16string& out) {
-    out.reserve(utf8.size());
+    // Never more units than bytes: the text is written in place, then cut to its length.
+    out.resize(utf8.size());
+    char16_t* to = out.data();
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto* end = p + utf8.size();
     auto tail = [&](int at) { return p + at < end && (p[at] & 0xC0) == 0x80; };
@@ -77,45 +79,35 @@ bool DecodeWellFormed(std::string_view utf8, std::u16string& out) {
             return false;
         }
         if (c < 0x10000) {
-            out.push_back(static_cast<char16_t>(c));
+            *to++ = static_cast<char16_t>(c);
         } else {
             c -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+            *to++ = static_cast<char16_t>(0xD800 + (c >> 10));
+            *to++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
         }
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return true;
 }
-}  // namespace
 
-std::u16string Utf8ToUtf16(std::string_view utf8) {
-    std::u16string out;
-    if (DecodeWellFormed(utf8, out)) return out;
-    return ToU16(
-        icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size()))));
-}
-
-// Written out by hand: the board turns every letter of a level into text this way, and a round trip
-// through ICU's own string costs several times the encoding. A lone surrogate becomes U+FFFD, as
-// ICU makes it.
-std::string Utf16ToUtf8(std::u16string_view utf16) {
-    std::string out;
-    out.reserve(utf16.size() * 2);
-    auto put = [&out](char32_t c) {
+// UTF-16 to UTF-8 into `to`, which has room for three bytes per unit (the most any unit takes: a
+// pair takes four for its two). Returns the end. A lone surrogate becomes U+FFFD, as ICU makes it.
+char* EncodeUtf8(std::u16string_view utf16, char* to) {
+    auto put = [&to](char32_t c) {
         if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+            *to++ = static_cast<char>(c);
         } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *to++ = static_cast<char>(0xC0 | (c >> 6));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *to++ = static_cast<char>(0xE0 | (c >> 12));
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *to++ = static_cast<char>(0xF0 | (c >> 18));
+            *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
         }
     };
     for (std::size_t i = 0; i < utf16.size(); ++i) {
@@ -130,7 +122,34 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
             put(u);
         }
     }
+    return to;
+}
+}  // namespace
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+    std::u16string out;
+    if (DecodeWellFormed(utf8, out)) return out;
+    return ToU16(
+        icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size()))));
+}
+
+// Written out by hand: the board turns every letter of a level into text this way, and a round trip
+// through ICU's own string costs several times the encoding. A letter or a word is encoded on the
+// stack and copied once; a long text is written in place.
+std::string Utf16ToUtf8(std::u16string_view utf16) {
+    constexpr std::size_t kOnStack = 32;
+    if (utf16.size() <= kOnStack) {
+        char buffer[kOnStack * 3];
+        return std::string(buffer, EncodeUtf8(utf16, buffer));
+    }
+    std::string out;
+    Utf16ToUtf8(utf16, out);
     return out;
+}
+
+void Utf16ToUtf8(std::u16string_view utf16, std::string& out) {
+    out.resize(utf16.size() * 3);
+    out.resize(static_cast<std::size_t>(EncodeUtf8(utf16, out.data()) - out.data()));
 }
 
 std::u16string ToUpper(std::u16string_view utf16, std::string_view cultureName) {

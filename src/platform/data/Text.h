@@ -9,6 +9,8 @@ namespace engine {
 // Invalid sequences (broken UTF-8, lone surrogates) become U+FFFD; these never throw.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
+// The same written over `out`, in the room it already has (a letter or a bubble's piece, every level).
+void Utf16ToUtf8(std::u16string_view utf16, std::string& out);
 
 // An empty or unknown culture name maps with the language-neutral rules (and logs a warning
 // for an unknown one).

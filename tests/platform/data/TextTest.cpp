@@ -43,6 +43,24 @@ TEST(Text, Utf8AndUtf16RoundTripWithTurkishLetters) {
     EXPECT_EQ(units.substr(0, 3), u"ĞÜŞ");
     EXPECT_EQ(units.size(), 14u);  // one unit per letter; the emoji takes two
     EXPECT_EQ(engine::Utf16ToUtf8(units), word);
+    // Short texts are encoded on the stack, long ones in place: both sides of that line, with a pair
+    // and a lone surrogate (three bytes, the most a unit takes) at the very end.
+    for (std::size_t letters : {31u, 32u, 33u, 200u}) {
+        std::string text;
+        for (std::size_t i = 0; i < letters; ++i) text += "ş";
+        EXPECT_EQ(engine::Utf16ToUtf8(engine::Utf8ToUtf16(text + "😀")), text + "😀") << letters;
+        std::u16string lone(letters, u'\u20AC');
+        lone.back() = char16_t(0xDC00);
+        std::string euros;
+        for (std::size_t i = 1; i < letters; ++i) euros += "€";
+        EXPECT_EQ(engine::Utf16ToUtf8(lone), euros + "\xEF\xBF\xBD") << letters;
+    }
+    // Written over a text already there, longer or shorter, it leaves nothing of that behind.
+    std::string reused = "a text longer than any letter";
+    engine::Utf16ToUtf8(u"Ş", reused);
+    EXPECT_EQ(reused, "Ş");
+    engine::Utf16ToUtf8(units, reused);
+    EXPECT_EQ(reused, word);
 }
 
 // Each length of encoding at both of its ends, and the last code point there is.
