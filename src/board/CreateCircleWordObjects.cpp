@@ -64,6 +64,10 @@ void CreateCircleWordObjects::AddPiece(std::u16string piece) {
 void CreateCircleWordObjects::SyllableBuilder() {
     if (!currentWordContainer) return;
     const auto& words = currentWordContainer->currentWordList;
+    // A piece has a letter at least: room for as many pieces as letters.
+    std::size_t letters = 0;
+    for (const auto& each : words) letters += each.size();
+    syllableList.reserve(syllableList.size() + letters);
     for (std::size_t i = 0; i < words.size(); ++i) {
         word = words[i];
         // The grid made its words in this list's order, so the i-th is nearly always this one.
@@ -75,6 +79,7 @@ void CreateCircleWordObjects::SyllableBuilder() {
         }
         if (data && data->isSolved) continue;
         currentWordPieces_ = data ? &data->syllableList : nullptr;
+        if (currentWordPieces_) currentWordPieces_->reserve(currentWordPieces_->size() + word.size());
         SplitParameters p = ParametersFor(word.size(), GameDifficultyLevel::difficultyMode);
         if (p.whole)
             AddPiece(word);
@@ -92,6 +97,7 @@ void CreateCircleWordObjects::WordSplitter(int minRandom, int maxRandom, int one
     int max = maxRandom;
     currentWordLength = 0;
     randomDivideNumbersList.clear();
+    randomDivideNumbersList.reserve(word.size() + 1);  // a piece per letter at most, one more when mended
 
     while (currentWordLength < length) {
         divideNumber = Draw(min, max);
@@ -152,6 +158,8 @@ void CreateCircleWordObjects::WordSplitter(int minRandom, int maxRandom, int one
 void CreateCircleWordObjects::InstantiateCircleGameObjects() {
     auto* pool = GameObjectPool::instance;
     if (!pool) return;
+    GetTransform().ReserveChildren(GetTransform().ChildCount() + syllableList.size());
+    circleObjectsList.reserve(circleObjectsList.size() + syllableList.size());
     for (const auto& piece : syllableList) {
         engine::SceneObject* object = &pool->GetCircleWordObject(false);  // the entry shows it
         object->GetTransform().SetParent(&GetTransform(), false);

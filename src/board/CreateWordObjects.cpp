@@ -53,25 +53,37 @@ CreateWordObjects::RowAssignment CreateWordObjects::AssignRows(const std::vector
                                                                int deleteIndexAfterThisRow) {
     RowAssignment result;
     if (words.empty()) return result;
-    std::vector<std::u16string> row{words.front()};
-    float width = WordWidth(words.front().size(), cellWidth, cellSpacing);
-    int rowIndex = 0;
-    result.keptWords = 1;
-    for (std::size_t i = 1; i < words.size(); ++i) {
-        const float wordWidth = WordWidth(words[i].size(), cellWidth, cellSpacing);
-        const float candidate = width + gridSpacing + wordWidth;
-        if (candidate <= maxWidth) {
-            row.push_back(words[i]);
-            width = candidate;
-        } else {
-            result.rows.push_back(std::move(row));
-            row = {words[i]};
+    // Tells where each row begins and ends (words [begin, end)); a word that would open one row too
+    // many ends it all.
+    auto eachRow = [&](auto&& row) {
+        std::size_t begin = 0;
+        float width = WordWidth(words.front().size(), cellWidth, cellSpacing);
+        int rowIndex = 0;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            const float wordWidth = WordWidth(words[i].size(), cellWidth, cellSpacing);
+            const float candidate = width + gridSpacing + wordWidth;
+            if (candidate <= maxWidth) {
+                width = candidate;
+                continue;
+            }
+            row(begin, i);
+            begin = i;
             width = wordWidth;
-            if (++rowIndex > deleteIndexAfterThisRow) return result;
+            if (++rowIndex > deleteIndexAfterThisRow) return;
         }
-        result.keptWords = i + 1;
-    }
-    result.rows.push_back(std::move(row));
+        row(begin, words.size());
+    };
+    // Counted first, so that the rows and each row's words are made at their size.
+    std::size_t rows = 0;
+    eachRow([&](std::size_t, std::size_t end) {
+        ++rows;
+        result.keptWords = end;
+    });
+    result.rows.reserve(rows);
+    eachRow([&](std::size_t begin, std::size_t end) {
+        result.rows.emplace_back(words.begin() + static_cast<std::ptrdiff_t>(begin),
+                                 words.begin() + static_cast<std::ptrdiff_t>(end));
+    });
     return result;
 }
 

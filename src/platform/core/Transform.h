@@ -41,6 +41,8 @@ public:
     std::size_t ChildCount() const { return children_.size(); }
     Transform* GetChild(std::size_t index) const { return children_.at(index); }
     const std::vector<Transform*>& Children() const { return children_; }
+    // Room for this many children at once, for an object about to take a known number of them.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
 
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);

@@ -137,17 +137,20 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
 // through ICU's own string costs several times the encoding. A letter or a word is encoded on the
 // stack and copied once; a long text is written in place.
 std::string Utf16ToUtf8(std::u16string_view utf16) {
-    constexpr std::size_t kOnStack = 32;
-    if (utf16.size() <= kOnStack) {
-        char buffer[kOnStack * 3];
-        return std::string(buffer, EncodeUtf8(utf16, buffer));
-    }
     std::string out;
     Utf16ToUtf8(utf16, out);
     return out;
 }
 
 void Utf16ToUtf8(std::u16string_view utf16, std::string& out) {
+    constexpr std::size_t kOnStack = 32;
+    if (utf16.size() <= kOnStack) {
+        char buffer[kOnStack * 3];
+        const char* end = EncodeUtf8(utf16, buffer);
+        out.clear();
+        out.append(buffer, static_cast<std::size_t>(end - buffer));
+        return;
+    }
     out.resize(utf16.size() * 3);
     out.resize(static_cast<std::size_t>(EncodeUtf8(utf16, out.data()) - out.data()));
 }

@@ -213,15 +213,16 @@ void LayoutGroup::LatePass() {
 
 void LayoutGroup::OnEnable() {
     SetDirty();
+    // Hooked once: a pooled word's or row's group is switched on and off with every level, and a
+    // switched-off group's pass returns at once.
+    if (hooked_) return;
+    hooked_ = true;
     // The tween manager hooks the phase when it is first made; making sure it
     // exists first puts the layout pass after this frame's tweens.
     TweenManager::Of(GetRuntime());
     GetRuntime().tweenPhase.Add(this, [this] { LatePass(); });
 }
 
-void LayoutGroup::OnDisable() {
-    GetRuntime().tweenPhase.Remove(this);
-}
 void LayoutGroup::OnDestroy() {
     GetRuntime().tweenPhase.Remove(this);
 }

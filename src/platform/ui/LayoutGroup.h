@@ -21,11 +21,10 @@ struct RectOffset {
 // keeps its place while its cells pop in from scale 0.
 //
 // Rebuilds happen once per frame, late: every group hooks runtime.tweenPhase
-// after the tween manager, so a layout sees this frame's tweened sizes and is
-// right before drawing. Only the outermost group of a nested tree runs the
-// pass, bottom-up, so a grid of rows of words of cells settles in one frame.
-// A group rebuilds only when its inputs changed (children, their sizes and
-// pivots, its own size and settings): a child moved by a tween stays where
+// (when first switched on, for as long as it lives) after the tween manager, so a layout sees this frame's
+// tweened sizes and is right before drawing. Only the outermost group of a nested tree runs the pass,
+// bottom-up, so a grid of rows of words of cells settles in one frame. A group rebuilds only when its inputs
+// changed (children, their sizes and pivots, its own size and settings): a child moved by a tween stays where
 // the tween puts it until then. LayoutRebuilder::ForceRebuildImmediate does
 // it now, for code that needs the positions in the same frame.
 class LayoutGroup : public Component {
@@ -64,7 +63,6 @@ public:
     Vec2 ContentSize() const;
 
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
     // The component as a layout group, or null; told by its class tag rather than a dynamic_cast.
@@ -105,6 +103,7 @@ private:
 
     Key key_{};
     bool hasKey_ = false;
+    bool hooked_ = false;  // on runtime.tweenPhase, from its first switch on until it goes
     // The outermost group's lists of the groups below it (LayoutRebuilder::CollectGroups).
     std::vector<LayoutGroup*> innerFirst_, outerFirst_;
     std::uint64_t treeVersion_ = 0;

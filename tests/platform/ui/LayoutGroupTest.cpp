@@ -125,6 +125,37 @@ TEST(LayoutGroup, ChildScaledToZeroKeepsItsRoomAnInactiveOneTakesNone) {
     EXPECT_FLOAT_EQ(XY(*cells[2]).x, 50);
 }
 
+// A pooled row is switched off and on with every level: while off it places nothing, and once on again
+// it places in the next frame, hooked to the frame once however often it was switched.
+TEST(LayoutGroup, ASwitchedOffGroupWaitsAndPlacesOnceOnAgain) {
+    Runtime rt(std::make_unique<ManualClock>());
+    RuntimeLoop loop{rt};
+    std::vector<RectTransform*> cells;
+    rt.RegisterScene("S", [&](Scene& s) {
+        auto& row = s.Create("Row");
+        row.Add<RectTransform>();
+        row.Add<HorizontalLayoutGroup>().fitToContent = true;
+        for (int i = 0; i < 2; ++i) cells.push_back(&AddRect(s, "Cell", &row.GetTransform(), {100, 100}));
+    });
+    rt.LoadImmediately("S");
+    loop.AdvanceFrames(1);
+    const std::size_t hooks = rt.tweenPhase.Count();
+    SceneObject& row = *rt.FindObject("Row");
+    for (int i = 0; i < 3; ++i) {
+        row.SetActive(false);
+        row.SetActive(true);
+    }
+    row.SetActive(false);
+    cells.push_back(&AddRect(*row.GetScene(), "Cell", &row.GetTransform(), {50, 100}));
+    loop.AdvanceFrames(1);
+    EXPECT_FLOAT_EQ(row.Get<RectTransform>()->size.x, 200) << "placed while switched off";
+    row.SetActive(true);
+    loop.AdvanceFrames(1);
+    EXPECT_FLOAT_EQ(row.Get<RectTransform>()->size.x, 250);
+    EXPECT_FLOAT_EQ(XY(*cells[2]).x, 100);
+    EXPECT_EQ(rt.tweenPhase.Count(), hooks);
+}
+
 TEST(LayoutGroup, ControlledWidthSharesTheInnerLength) {
     Runtime rt(std::make_unique<ManualClock>());
     std::vector<RectTransform*> cells;
