@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "content/PlainJson.h"
 #include "platform/data/Json.h"
 
 namespace {
@@ -226,150 +227,35 @@ private:
     int skipped_ = 0;  // containers open inside the skipped member
 };
 
-// The shipped files hold only the records' own members, each once, with plain strings (no escapes)
-// and small whole numbers. Text of that shape is read here in one pass straight into the records,
-// each word made once from the bytes. Anything else (another member, a repeated one, an escape, a
-// fraction, a value of another type, damage of any kind) stops this reader, and the event reader
-// above reads the text from the start and decides, with its reasons.
-class PlainReader {
-public:
-    explicit PlainReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
-
-    bool Read(DataFromJson& out) {
-        if (!Object([&](std::string_view name) {
-                return name == "wordList" && List([&] { return Item(out.wordList.emplace_back()); });
-            }))
-            return false;
-        Space();
-        return p_ == end_;
-    }
-
-private:
-    void Space() {
-        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
-    }
-    bool Take(char c) {
-        Space();
-        if (p_ == end_ || *p_ != c) return false;
-        ++p_;
-        return true;
-    }
-    bool Peek(char c) {
-        Space();
-        return p_ < end_ && *p_ == c;
-    }
-
-    // An object whose every member `member` reads, value included; a member is let through once.
-    template <class Member>
-    bool Object(Member&& member) {
-        if (!Take('{')) return false;
-        if (Peek('}')) return Take('}');
-        std::string_view seen[3];
-        std::size_t count = 0;
-        do {
-            std::string_view name;
-            if (!String(name) || !Take(':')) return false;
-            for (std::size_t k = 0; k < count; ++k)
-                if (seen[k] == name) return false;
-            if (count == std::size(seen) || !member(name)) return false;
-            seen[count++] = name;
-        } while (Take(','));
-        return Take('}');
-    }
-    // A list whose every element `element` reads.
-    template <class Element>
-    bool List(Element&& element) {
-        if (!Take('[')) return false;
-        if (Peek(']')) return Take(']');
-        do {
-            if (!element()) return false;
-        } while (Take(','));
-        return Take(']');
-    }
-
-    bool Item(WordContainer& item) {
-        return Object([&](std::string_view name) {
-            if (name == "categoryIndex") return Number(item.categoryIndex);
-            if (name == "categoryName") return Text(item.categoryName);
+// The shipped files, in one pass; false when the text is of any other shape.
+bool ReadPlain(std::string_view json, DataFromJson& out) {
+    PlainJson in(json);
+    const auto item = [&in](WordContainer& container) {
+        return in.Object([&](std::string_view name) {
+            if (name == "categoryIndex") return in.Number(container.categoryIndex);
+            if (name == "categoryName") return in.Text(container.categoryName);
             if (name == "categoryList")
-                return List([&] {
-                    auto& words = item.categoryList.emplace_back().innerCategoryList;
-                    return Object([&](std::string_view setName) {
+                return in.List([&] {
+                    auto& words = container.categoryList.emplace_back().innerCategoryList;
+                    return in.Object([&](std::string_view setName) {
                         return setName == "innerCategoryList" &&
-                               List([&] { return Text(words.emplace_back()); });
+                               in.List([&] { return in.Text(words.emplace_back()); });
                     });
                 });
             return false;
         });
-    }
-
-    bool Text(std::string& out) {
-        std::string_view text;
-        if (!String(text)) return false;
-        out.assign(text);
-        return true;
-    }
-
-    // A string of printable characters and well-formed UTF-8, without escapes.
-    bool String(std::string_view& out) {
-        if (!Take('"')) return false;
-        const char* start = p_;
-        const auto* p = reinterpret_cast<const unsigned char*>(p_);
-        const auto* end = reinterpret_cast<const unsigned char*>(end_);
-        auto tail = [&](std::ptrdiff_t at, unsigned lo, unsigned hi) {
-            return p + at < end && p[at] >= lo && p[at] <= hi;
-        };
-        while (p < end) {
-            const unsigned b = *p;
-            if (b == '"') {
-                out = std::string_view(start,
-                                       static_cast<std::size_t>(reinterpret_cast<const char*>(p) - start));
-                p_ = reinterpret_cast<const char*>(p + 1);
-                return true;
-            }
-            if (b >= 0x20 && b < 0x80 && b != '\\') {
-                ++p;
-            } else if (b >= 0xC2 && b <= 0xDF && tail(1, 0x80, 0xBF)) {
-                p += 2;
-            } else if (b >= 0xE0 && b <= 0xEF && tail(1, b == 0xE0 ? 0xA0 : 0x80, b == 0xED ? 0x9F : 0xBF) &&
-                       tail(2, 0x80, 0xBF)) {
-                p += 3;
-            } else if (b >= 0xF0 && b <= 0xF4 && tail(1, b == 0xF0 ? 0x90 : 0x80, b == 0xF4 ? 0x8F : 0xBF) &&
-                       tail(2, 0x80, 0xBF) && tail(3, 0x80, 0xBF)) {
-                p += 4;
-            } else {
-                return false;  // an escape, a control character or broken UTF-8
-            }
-        }
-        return false;
-    }
-
-    // A whole number of at most nine digits, which always fits.
-    bool Number(int& out) {
-        Space();
-        const bool negative = p_ < end_ && *p_ == '-';
-        if (negative) ++p_;
-        const char* start = p_;
-        int value = 0;
-        while (p_ < end_ && *p_ >= '0' && *p_ <= '9' && p_ - start < 9) value = value * 10 + (*p_++ - '0');
-        const std::ptrdiff_t digits = p_ - start;
-        if (digits == 0 || (digits > 1 && *start == '0')) return false;
-        // A tenth digit, a fraction or an exponent is for the event reader to judge.
-        if (p_ < end_ && (*p_ == '.' || *p_ == 'e' || *p_ == 'E' || (*p_ >= '0' && *p_ <= '9'))) return false;
-        out = negative ? -value : value;
-        return true;
-    }
-
-    const char* p_;
-    const char* end_;
-};
+    };
+    return in.Object([&](std::string_view name) {
+        return name == "wordList" && in.List([&] { return item(out.wordList.emplace_back()); });
+    }) && in.AtEnd();
+}
 
 }  // namespace
 
 std::optional<DataFromJson> WordListReader::Read(std::string_view json, std::string& error) {
     {
         DataFromJson plain;
-        if (PlainReader(json).Read(plain)) return plain;
+        if (ReadPlain(json, plain)) return plain;
     }
     Handler handler;
     bool ok = false;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/ContentFixture.h"
+#include "platform/data/Json.h"
+#include "platform/data/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/EngineHarness.h"
 
@@ -184,6 +187,43 @@ TEST(LevelSystemRead, CountsThatCannotBeLevelsAreRefused) {
         ASSERT_TRUE(LevelManager::ReadLevelSystem(kLevelSystem, held, "level system"));
         EXPECT_FALSE(LevelManager::ReadLevelSystem(text, held, "level system")) << text;
         EXPECT_EQ(held.levelInfo.size(), 2u) << text;
+    }
+}
+
+// Whatever shape the text has, the level system read is the one the record reader reads, and a text
+// the record reader refuses is refused.
+TEST(LevelSystemRead, ReadsWhatTheRecordReaderReads) {
+    std::vector<std::string> texts{
+        kLevelSystem,
+        R"({})",
+        R"({"levelInfo":[]})",
+        R"({"levelInfo":[{},{"innerLevel":[{}]}]})",
+        " {\n\t\"levelInfo\" : [ { \"innerLevel\" : [ { \"innerLevelCount\" : 0 } ] , \"titleName\" : \"Ş\" "
+        "} ] }\r\n",
+        R"({"levelInfo":[{"titleName":"A","titleName":"B"}]})",
+        R"({"levelInfo":[{"titleName":"A\u0042","innerLevel":[{"innerLevelCount":2.5}]}]})",
+        R"({"levelInfo":[{"titleName":"A","innerLevel":[{"innerLevelCount":"2"}]}]})",
+        R"({"levelInfo":[{"titleName":"A","innerLevel":[{"innerLevelCount":-0},{"innerLevelCount":999999}]}]})",
+        R"({"levelInfo":[{"titleName":"A","innerLevel":[{"innerLevelCount":012}]}]})",
+        R"({"levelInfo":[{"titleName":"A","extra":{"x":[1,2]}}],"version":2})",
+        R"({"levelInfo":[{"titleName":null}]})",
+        R"({"levelInfo":[{"titleName":"A"}]} x)",
+        R"({"levelInfo":[{"titleName":"A"},]})",
+        R"({"levelInfo":[{"titleName":"A})",
+        "{\"levelInfo\":[{\"titleName\":\"\xC0\xAF\"}]}",
+        "",
+    };
+    for (const char* name : {"LevelInfos/TR", "LevelInfos/EN"}) {
+        const auto text = engine::Resources::LoadText(name);
+        ASSERT_TRUE(text) << name;
+        texts.push_back(*text);
+    }
+    for (const std::string& text : texts) {
+        LevelSystemInfo expected;
+        const bool recordOk = engine::FromJson(text, expected, "test level system");
+        LevelSystemInfo read;
+        ASSERT_EQ(LevelManager::ReadLevelSystem(text, read, "test level system"), recordOk) << text;
+        EXPECT_EQ(engine::ToJson(read), engine::ToJson(recordOk ? expected : LevelSystemInfo{})) << text;
     }
 }
 
