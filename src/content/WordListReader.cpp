@@ -237,6 +237,7 @@ bool ReadPlain(std::string_view json, DataFromJson& out) {
             if (name == "categoryList")
                 return in.List([&] {
                     auto& words = container.categoryList.emplace_back().innerCategoryList;
+                    words.reserve(5);  // a set of the shipped files holds two to five words
                     return in.Object([&](std::string_view setName) {
                         return setName == "innerCategoryList" &&
                                in.List([&] { return in.Text(words.emplace_back()); });
