@@ -5,40 +5,12 @@
 #include "content/Constants.h"
 #include "content/ContentLanguage.h"
 #include "content/GameVisit.h"
-#include "content/PlainJson.h"
 #include "content/StoredRanges.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/data/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 
 using engine::PlayerPrefs;
-
-namespace {
-
-// The level system as the content tools write it, in one pass; false when the text is of any other
-// shape, which the record reader then reads.
-bool ReadPlain(std::string_view text, LevelSystemInfo& out) {
-    PlainJson in(text);
-    const auto inner = [&in](InnerTitle& record) {
-        return in.Object([&](std::string_view name) {
-            if (name == "innerTitleName") return in.Text(record.innerTitleName);
-            if (name == "innerLevelCount") return in.Number(record.innerLevelCount);
-            return false;
-        });
-    };
-    const auto title = [&](Title& record) {
-        return in.Object([&](std::string_view name) {
-            if (name == "titleName") return in.Text(record.titleName);
-            if (name == "innerLevel") return in.List([&] { return inner(record.innerLevel.emplace_back()); });
-            return false;
-        });
-    };
-    return in.Object([&](std::string_view name) {
-        return name == "levelInfo" && in.List([&] { return title(out.levelInfo.emplace_back()); });
-    }) && in.AtEnd();
-}
-
-}  // namespace
 
 void LevelManager::Awake() {
     engine::ClaimSingleInstance(instance, *this, engine::Duplicate::DestroyComponent);
@@ -83,10 +55,7 @@ bool LevelManager::LoadLevelSystem() {
 
 bool LevelManager::ReadLevelSystem(std::string_view text, LevelSystemInfo& out, const std::string& what) {
     LevelSystemInfo read;
-    if (!ReadPlain(text, read)) {
-        read = LevelSystemInfo{};
-        if (!engine::FromJson(text, read, what)) return false;
-    }
+    if (!engine::FromJson(text, read, what)) return false;
     long long total = 0;
     for (const Title& title : read.levelInfo)
         for (const InnerTitle& inner : title.innerLevel) {

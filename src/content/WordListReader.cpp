@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "content/PlainJson.h"
 #include "platform/data/Json.h"
 
 namespace {
@@ -227,37 +226,9 @@ private:
     int skipped_ = 0;  // containers open inside the skipped member
 };
 
-// The shipped files, in one pass; false when the text is of any other shape.
-bool ReadPlain(std::string_view json, DataFromJson& out) {
-    PlainJson in(json);
-    const auto item = [&in](WordContainer& container) {
-        return in.Object([&](std::string_view name) {
-            if (name == "categoryIndex") return in.Number(container.categoryIndex);
-            if (name == "categoryName") return in.Text(container.categoryName);
-            if (name == "categoryList")
-                return in.List([&] {
-                    auto& words = container.categoryList.emplace_back().innerCategoryList;
-                    words.reserve(5);  // a set of the shipped files holds two to five words
-                    return in.Object([&](std::string_view setName) {
-                        return setName == "innerCategoryList" &&
-                               in.List([&] { return in.Text(words.emplace_back()); });
-                    });
-                });
-            return false;
-        });
-    };
-    return in.Object([&](std::string_view name) {
-        return name == "wordList" && in.List([&] { return item(out.wordList.emplace_back()); });
-    }) && in.AtEnd();
-}
-
 }  // namespace
 
 std::optional<DataFromJson> WordListReader::Read(std::string_view json, std::string& error) {
-    {
-        DataFromJson plain;
-        if (ReadPlain(json, plain)) return plain;
-    }
     Handler handler;
     bool ok = false;
     try {

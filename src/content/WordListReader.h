@@ -10,8 +10,7 @@
 // a document of it costs more than the reading itself. It reads what the record reader would:
 // members missing keep their defaults, other members are skipped, a later duplicate member wins;
 // a value of the wrong type, a number that does not fit, nesting deeper than the records allow or
-// malformed text fails the whole reading with a reason. Text written as the content tools write it
-// (see PlainJson) is read in one pass before any of that; other text goes the event way.
+// malformed text fails the whole reading with a reason.
 class WordListReader {
 public:
     WordListReader() = delete;

@@ -77,9 +77,9 @@ TEST(WordListReader, ReadsWhatTheRecordReaderReads) {
     for (const char* json : cases) ExpectReadAsTheRecordReaderDoes(json);
 }
 
-// The plain text of the shipped files is read in one pass; at its edges the reading must still be
-// that of the record reader, whichever way the text is taken.
-TEST(WordListReader, PlainTextAtItsEdgesReadsAsTheRecordReaderDoes) {
+// Text at JSON's edges (white space, number forms, repeated members, a byte-order mark, each length
+// of UTF-8 and just past it) reads as the record reader reads it.
+TEST(WordListReader, TextAtTheEdgesOfJsonReadsAsTheRecordReaderDoes) {
     const char* const cases[] = {
         " \t\r\n{ \"wordList\" : [ { \"categoryIndex\" : -0 , \"categoryName\" : \"A\" ,\n"
         "\"categoryList\" : [ { \"innerCategoryList\" : [ \"B\" , \"\" ] } , { } ] } , { } ] } \n",
