@@ -164,6 +164,10 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
     return out;
 }
 
+void Utf16ToUtf8(std::u16string_view utf16, std::string& out) {
+    out = Utf16ToUtf8(utf16);
+}
+
 std::u16string ToUpper(std::u16string_view utf16, std::string_view cultureName) {
     return MapCase(utf16, cultureName, true);
 }
