@@ -415,8 +415,7 @@ bool Runtime::HierarchyPlace(const Component& c, std::vector<std::size_t>& place
 void Runtime::OnActiveChanged(SceneObject& o, bool wasActive) {
     StructureChanged();
     // Most moves keep an object as active as it was (a cell into a word still switched off).
-    const Transform* parent = o.transform_.Parent();
-    if ((o.activeSelf_ && (!parent || parent->Owner().activeInHierarchy_)) == o.activeInHierarchy_) return;
+    if (o.ActiveByParent() == o.activeInHierarchy_) return;
     // One list per nesting (an OnEnable may switch other objects), kept so a switch does not allocate.
     if (activeDepth_ == activeLists_.size()) activeLists_.emplace_back();
     std::vector<SceneObject*>& all = activeLists_[activeDepth_++];

@@ -20,8 +20,7 @@ SceneObject::~SceneObject() {
 }
 
 void SceneObject::RefreshActiveInHierarchy(std::vector<SceneObject*>& changed) {
-    const Transform* parent = transform_.Parent();
-    const bool now = activeSelf_ && (!parent || parent->Owner().activeInHierarchy_);
+    const bool now = ActiveByParent();
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     changed.push_back(this);

@@ -93,6 +93,11 @@ private:
     // Recomputes the cached hierarchy activity of this object and, where it changed, of its children,
     // and lists each object whose activity changed (parents before their children).
     void RefreshActiveInHierarchy(std::vector<SceneObject*>& changed);
+    // What the cached hierarchy activity should be, from the object's own switch and its parent's.
+    bool ActiveByParent() const {
+        const Transform* parent = transform_.Parent();
+        return activeSelf_ && (!parent || parent->Owner().activeInHierarchy_);
+    }
     // Marks this object and its parents as having an arranging component at or below them.
     void MarkArrangedBelow();
 
